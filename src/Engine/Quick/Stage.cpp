@@ -1,0 +1,218 @@
+#include "Engine/Quick/Stage.h"
+
+#include "Engine/Quick/Carries.h"
+#include "Engine/Quick/ElementNode.h"
+
+#include <QQmlContext>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace Vessalin
+{
+namespace
+{
+// A stall skips no more of an animation than this.
+constexpr double LongestDelta = 0.1;
+constexpr double LongestSleep = 3600;
+
+Stage* currentStage = nullptr;
+} // namespace
+
+Stage::Stage(QQuickWindow& window, Clock::Mode mode, unsigned seed)
+    : window(window), clock(mode, seed), runsItself(mode == Clock::Mode::Real)
+{
+    currentStage = this;
+
+    window.setColor(Qt::black);
+    canvas.setParentItem(window.contentItem());
+    canvas.setTransformOrigin(QQuickItem::TopLeft);
+    canvas.setClip(true);
+    sceneLayer.setParentItem(&canvas);
+    overlayLayer.setParentItem(&canvas);
+    QObject::connect(&window, &QWindow::widthChanged, &canvas, [this] { FitCanvas(); });
+    QObject::connect(&window, &QWindow::heightChanged, &canvas, [this] { FitCanvas(); });
+    FitCanvas();
+
+    frameTimer.setSingleShot(true);
+    frameTimer.setTimerType(Qt::PreciseTimer);
+    frameTimer.callOnTimeout([this] { RunRealFrame(); });
+    sinceFrame.start();
+    clock.SetWakeUp([this] { WakeUp(); });
+}
+
+Stage::~Stage()
+{
+    shuttingDown = true;
+    runsItself = false;
+    sceneRoot.Destroy();
+    DeleteDestroyed();
+    clock.Stop();
+    for (const auto& stop : stopActions)
+        stop();
+
+    ElementNode::HandleOf(&overlayLayer).DestroyChildren();
+    DeleteDestroyed();
+    objects.RemoveServices();
+    while (!shutdownActions.empty())
+    {
+        const auto action = std::move(shutdownActions.back());
+        shutdownActions.pop_back();
+        action();
+    }
+    currentStage = nullptr;
+}
+
+Stage& Stage::Current()
+{
+    assert(currentStage);
+    return *currentStage;
+}
+
+void Stage::Start(const std::string& firstScene)
+{
+    objects.CreateServices();
+    for (const auto& [name, type] : ObjectRegistry::Types())
+        if (type->kind == ObjectType::Kind::Overlay)
+            Instantiate(Template::Named(name), ElementNode::HandleOf(&overlayLayer));
+    RequestScene(firstScene);
+    FinishFrame();
+}
+
+void Stage::Step(double delta)
+{
+    inFrame = true;
+    clock.BeginFrame(delta);
+    objects.RunFirstFrames();
+    clock.ResumeWaits();
+    objects.RunFrame();
+    FinishFrame();
+    inFrame = false;
+}
+
+void Stage::FinishFrame()
+{
+    DeleteDestroyed();
+    if (!requestedScene.empty())
+        ReplaceScene();
+    objects.RunFirstFrames();
+}
+
+void Stage::RequestScene(std::string name)
+{
+    requestedScene = std::move(name);
+    WakeUp();
+}
+
+void Stage::ReplaceScene()
+{
+    const auto name = std::exchange(requestedScene, {});
+    sceneRoot.Destroy();
+    DeleteDestroyed();
+    sceneName = name;
+    if (!name.empty())
+        Instantiate(Template::Named(name), ElementNode::HandleOf(&sceneLayer));
+}
+
+Element Stage::Instantiate(const Template& source, const Element& parent)
+{
+    auto* component = source.component ? qobject_cast<QQmlComponent*>(source.component.Node()->Object())
+                                       : templates.Load(source.name);
+    auto* parentItem = parent.Node()->Item();
+    if (!component || !parentItem)
+    {
+        Log::Defect("Instantiate needs a Component and an Item");
+        return {};
+    }
+
+    auto* context = source.component ? component->creationContext() : component->engine()->rootContext();
+    auto* created = component->beginCreate(context);
+    auto* item = qobject_cast<QQuickItem*>(created);
+    if (item)
+    {
+        item->setParent(parentItem);
+        item->setParentItem(parentItem);
+    }
+    component->completeCreate();
+    const auto named = Carries::TakeNew();
+    if (!item)
+    {
+        Log::Defect("A template made no Item: {}", component->errorString().toStdString());
+        delete created;
+        return {};
+    }
+
+    auto root = ElementNode::HandleOf(item);
+    if (parentItem == &sceneLayer)
+    {
+        sceneRoot = root;
+        root.UpdateLayout();
+    }
+    objects.Adopt(*item, named);
+    WakeUp();
+    return root;
+}
+
+void Stage::Destroy(ElementNode& node)
+{
+    auto* item = node.Item();
+    destroyed.emplace_back(item);
+    node.MarkDestroyed();
+    item->setVisible(false);
+    WakeUp();
+}
+
+void Stage::DeleteDestroyed()
+{
+    while (!destroyed.empty())
+    {
+        for (const auto& item : std::exchange(destroyed, {}))
+        {
+            if (item)
+                objects.RemoveUnder(*item);
+            delete item.data();
+        }
+    }
+}
+
+void Stage::FitCanvas()
+{
+    // A window wider than the design gets bars at its sides rather than a canvas too short for the screens.
+    const double scale = std::min(window.width() / CanvasWidth, window.height() / DesignHeight);
+    if (scale <= 0)
+        return;
+    canvas.setScale(scale);
+    canvas.setX(std::floor((window.width() - CanvasWidth * scale) / 2));
+    for (auto* layer : {&canvas, &sceneLayer, &overlayLayer})
+        layer->setSize({CanvasWidth, window.height() / scale});
+}
+
+void Stage::WakeUp()
+{
+    if (!runsItself || inFrame)
+        return;
+    const double frameLeft = Clock::FrameSeconds - static_cast<double>(sinceFrame.nsecsElapsed()) / 1e9;
+    const int milliseconds = static_cast<int>(std::max(0.0, frameLeft) * 1000);
+    if (!frameTimer.isActive() || frameTimer.remainingTime() > milliseconds)
+        frameTimer.start(milliseconds);
+}
+
+void Stage::RunRealFrame()
+{
+    const double elapsed = static_cast<double>(sinceFrame.nsecsElapsed()) / 1e9;
+    sinceFrame.restart();
+    Step(std::min(elapsed, wasIdle ? Clock::FrameSeconds : LongestDelta));
+    PlanNextFrame();
+}
+
+void Stage::PlanNextFrame()
+{
+    const auto wait = clock.SecondsToNextWait();
+    wasIdle = !objects.WantsFrame() && destroyed.empty() && requestedScene.empty() && (!wait || *wait > 0);
+    if (!wasIdle)
+        WakeUp();
+    else if (wait)
+        frameTimer.start(static_cast<int>(std::ceil(std::min(*wait, LongestSleep) * 1000)));
+}
+} // namespace Vessalin

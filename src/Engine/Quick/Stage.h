@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Engine/Clock.h"
+#include "Engine/Quick/ObjectRegistry.h"
+#include "Engine/Quick/TemplateLibrary.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace Vessalin
+{
+/// One run of the engine in a window: the canvas, the current scene and the main loop.
+class Stage
+{
+public:
+    static constexpr double CanvasWidth = 1080;
+    static constexpr double DesignHeight = 1920;
+
+    Stage(QQuickWindow& window, Clock::Mode mode, unsigned seed);
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    ~Stage();
+
+    static Stage& Current();
+
+    /// Creates the services and overlays, and then the first scene.
+    void Start(const std::string& firstScene);
+    /// Runs one frame. The real clock calls this itself, and only while something moves or waits.
+    void Step(double delta);
+    /// The end of a frame, in which no time passes: removals, the scene load and first-frame callbacks.
+    void FinishFrame();
+    void WakeUp();
+
+    void RequestScene(std::string name);
+    Element Instantiate(const Template& source, const Element& parent);
+    void Destroy(ElementNode& node);
+
+    /// The action runs once all scene objects are removed, and before what it was registered after.
+    void AtShutdown(std::function<void()> action) { shutdownActions.push_back(std::move(action)); }
+    /// The action ends work under way, so that it is unwound while everything it uses still exists.
+    void BeforeShutdown(std::function<void()> action) { stopActions.push_back(std::move(action)); }
+    bool IsShuttingDown() const { return shuttingDown; }
+
+    const std::string& SceneName() const { return sceneName; }
+    const Element& SceneRoot() const { return sceneRoot; }
+    QQuickItem& Canvas() { return canvas; }
+    QQuickItem& OverlayLayer() { return overlayLayer; }
+    TemplateLibrary& Templates() { return templates; }
+
+    Event<> OnButtonTapped;
+
+private:
+    void FitCanvas();
+    void DeleteDestroyed();
+    void ReplaceScene();
+    void RunRealFrame();
+    void PlanNextFrame();
+
+    QQuickWindow& window;
+    Clock clock;
+    TemplateLibrary templates;
+    QQuickItem canvas;
+    QQuickItem sceneLayer;
+    QQuickItem overlayLayer;
+    ObjectRegistry objects;
+
+    std::string sceneName;
+    std::string requestedScene;
+    Element sceneRoot;
+    std::vector<QPointer<QQuickItem>> destroyed;
+
+    bool runsItself;
+    bool inFrame = false;
+    bool wasIdle = true;
+    bool shuttingDown = false;
+    QTimer frameTimer;
+    QElapsedTimer sinceFrame;
+    std::vector<std::function<void()>> stopActions;
+    std::vector<std::function<void()>> shutdownActions;
+};
+} // namespace Vessalin

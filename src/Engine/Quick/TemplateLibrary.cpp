@@ -1,0 +1,72 @@
+#include "Engine/Quick/TemplateLibrary.h"
+
+#include "Engine/Log.h"
+#include "Engine/Quick/Carries.h"
+#include "Engine/Quick/PictureItem.h"
+#include "Engine/Quick/PointerArea.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+
+#include <mutex>
+
+namespace Vessalin
+{
+namespace
+{
+void RegisterTypesAndFonts()
+{
+    qmlRegisterType<Carries>("Engine", 1, 0, "Carries");
+    qmlRegisterType<PictureItem>("Engine", 1, 0, "Picture");
+    qmlRegisterType<PointerArea>("Engine", 1, 0, "PointerArea");
+
+    for (QDirIterator fonts(":/fonts"); fonts.hasNext();)
+        QFontDatabase::addApplicationFont(fonts.next());
+}
+} // namespace
+
+TemplateLibrary::TemplateLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, RegisterTypesAndFonts);
+
+    engine.addImportPath("qrc:/modules");
+    engine.setOutputWarningsToStandardError(false);
+    QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+        for (const auto& warning : warnings)
+            Log::Defect("{}", warning.toString().toStdString());
+    });
+
+    for (QDirIterator found(":/qml", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();)
+    {
+        const auto file = found.nextFileInfo();
+        if (!files.emplace(file.baseName().toStdString(), QUrl("qrc" + file.filePath())).second)
+            Log::Defect("Two QML files are called {}", file.fileName().toStdString());
+    }
+}
+
+std::vector<std::string> TemplateLibrary::Names() const
+{
+    std::vector<std::string> names;
+    names.reserve(files.size());
+    for (const auto& file : files)
+        names.push_back(file.first);
+    return names;
+}
+
+QQmlComponent* TemplateLibrary::Load(const std::string& name)
+{
+    if (!Has(name))
+    {
+        Log::Defect("There is no template '{}'", name);
+        return nullptr;
+    }
+    auto& component = compiled[name];
+    if (!component)
+        component = std::make_unique<QQmlComponent>(&engine, files.at(name));
+    if (component->isReady())
+        return component.get();
+    Log::Defect("{}", component->errorString().toStdString());
+    return nullptr;
+}
+} // namespace Vessalin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vessalin
+{
+/// The QML engine and the built-in QML files by name, each compiled once.
+class TemplateLibrary
+{
+public:
+    TemplateLibrary();
+
+    bool Has(const std::string& name) const { return files.contains(name); }
+    std::vector<std::string> Names() const;
+    /// Null, and a defect, when the file is missing or does not compile.
+    QQmlComponent* Load(const std::string& name);
+
+private:
+    QQmlEngine engine;
+    std::map<std::string, QUrl> files;
+    std::map<std::string, std::unique_ptr<QQmlComponent>> compiled;
+};
+} // namespace Vessalin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Engine/Element.h"
+
+#include <string>
+
+/// A scene is the QML file of its name, such as HomeScene.qml.
+namespace Vessalin::Scenes
+{
+/// Replaces the scene at the end of the frame; the last call wins. Does nothing for a removed caller, and
+/// logs an error for an unknown name.
+void Load(std::string name);
+bool Exists(const std::string& name);
+std::string CurrentName();
+/// The root of the current scene: the parent for cards and popups that cover it.
+Element Root();
+/// Raised by every tap on a button of the kit.
+Event<>& OnAnyButtonTapped();
+} // namespace Vessalin::Scenes

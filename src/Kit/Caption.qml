@@ -1,0 +1,8 @@
+import QtQuick
+import Kit
+
+// Small, quiet text.
+Label {
+    color: Theme.muted
+    font.pixelSize: Theme.smallSize
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Rectangle {
+    implicitHeight: Theme.edge
+    color: Theme.line
+    Layout.fillWidth: true
+}

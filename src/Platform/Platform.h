@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Vessalin
+{
+class CredentialStore;
+
+/// What one run is told from outside.
+struct PlatformOptions
+{
+    /// Checked by `Platform::CheckBackendUrl`; no slash at its end.
+    std::string backendUrl;
+    std::string dataFolder;
+    std::shared_ptr<CredentialStore> credentials;
+    /// Off for driven runs, which must make no sound, post no notification and open no mail program.
+    bool reachesDesktop = true;
+};
+
+namespace Platform
+{
+/// Sets the options for the current run.
+void Configure(PlatformOptions options);
+const PlatformOptions& Options();
+
+/// The address without a slash at its end. Throws unless it is HTTPS, or HTTP to this very machine.
+std::string CheckBackendUrl(const std::string& url);
+/// Creates the folder and returns its absolute path. Throws unless it can be written.
+std::string CheckDataFolder(const std::string& folder);
+} // namespace Platform
+} // namespace Vessalin

@@ -1,0 +1,56 @@
+#include "Platform/Preferences.h"
+
+#include "Engine/Instance.h"
+#include "Engine/Log.h"
+#include "Engine/Quick/Convert.h"
+#include "Platform/Files.h"
+
+#include <QSettings>
+
+namespace Vessalin::Preferences
+{
+namespace
+{
+struct Store : PerRun<Store>
+{
+    QSettings settings{ToQt(Files::DataPath("preferences.ini")), QSettings::IniFormat};
+};
+
+QSettings& Settings()
+{
+    return Store::Instance()->settings;
+}
+} // namespace
+
+int GetInt(const std::string& key, int fallback)
+{
+    return Settings().value(ToQt(key), fallback).toInt();
+}
+
+std::string GetString(const std::string& key)
+{
+    return Settings().value(ToQt(key)).toString().toStdString();
+}
+
+void SetInt(const std::string& key, int value)
+{
+    Settings().setValue(ToQt(key), value);
+}
+
+void SetString(const std::string& key, const std::string& value)
+{
+    Settings().setValue(ToQt(key), ToQt(value));
+}
+
+void Delete(const std::string& key)
+{
+    Settings().remove(ToQt(key));
+}
+
+void Save()
+{
+    Settings().sync();
+    if (Settings().status() == QSettings::AccessError)
+        Log::Error("Preferences: could not write {}", Settings().fileName().toStdString());
+}
+} // namespace Vessalin::Preferences

@@ -1,0 +1,113 @@
+#include "Engine/Clock.h"
+#include "Engine/Event.h"
+#include "Engine/Time.h"
+#include "Support/GameTest.h"
+
+namespace Vessalin
+{
+namespace
+{
+struct Owner : LifetimeOwner
+{
+    Task<> CountSeconds()
+    {
+        while (true)
+        {
+            co_await Delay(1);
+            ++seconds;
+        }
+    }
+
+    int seconds = 0;
+};
+
+Task<int> Doubled(Task<int> number)
+{
+    co_return 2 * co_await number;
+}
+
+Task<> Failing()
+{
+    throw std::runtime_error("it broke");
+    co_return;
+}
+
+class TaskTest : public GameTest
+{
+protected:
+    TaskTest() { Launch(""); }
+};
+
+TEST_F(TaskTest, ManyAwaitOneResultAndAReadyOneDoesNotYield)
+{
+    const auto source = TaskSource<int>::Unowned();
+    const auto first = Doubled(source.GetTask());
+    const auto second = Doubled(source.GetTask());
+    EXPECT_TRUE(first.IsRunning());
+
+    source.Complete(4);
+    source.Complete(5);
+    EXPECT_EQ(first.Result(), 8);
+    EXPECT_EQ(second.Result(), 8);
+    EXPECT_FALSE(Doubled(first).IsRunning());
+}
+
+TEST_F(TaskTest, JoiningWaitsForAllAndAFailureIsThrownOrLogged)
+{
+    const auto joined = WhenAll(Failing(), Delay(1));
+    EXPECT_TRUE(joined.IsRunning());
+    EXPECT_THROW(Await(joined), std::runtime_error);
+    EXPECT_FALSE(Logged("it broke"));
+
+    Failing();
+    EXPECT_TRUE(Logged("it broke"));
+}
+
+TEST_F(TaskTest, ARoutineRunsOnceAndStopsWithItsOwner)
+{
+    Owner owner;
+    Routine routine(&owner);
+    routine.Start([&] { return owner.CountSeconds(); });
+    driver->Wait(0.5);
+    routine.Start([&] { return owner.CountSeconds(); });
+    driver->Wait(2.4);
+    EXPECT_EQ(owner.seconds, 2);
+
+    owner.GetLifetime()->End();
+    EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(TaskTest, GameSpeedReachesGameTimeOnly)
+{
+    Clock::Current().SetGameSpeed(2);
+    const auto start = Time::UtcNow();
+    const auto game = Delay(2);
+    const auto real = DelayRealtime(2);
+    driver->Wait(1);
+    EXPECT_FALSE(game.IsRunning());
+    EXPECT_TRUE(real.IsRunning());
+    EXPECT_FLOAT_EQ(Time::Delta(), 2 * Time::UnscaledDelta());
+    EXPECT_DOUBLE_EQ(Time::UtcNow().SecondsSince(start), 1);
+}
+
+TEST_F(TaskTest, TheSameSeedGivesTheSameChance)
+{
+    const int first = Random::Range(0, 1'000'000);
+    Launch("");
+    EXPECT_EQ(Random::Range(0, 1'000'000), first);
+}
+
+TEST_F(TaskTest, ASubscriptionEndsWithItsSubscriberEvenWhileRaised)
+{
+    Event<int> event;
+    Owner first;
+    auto second = std::make_unique<Owner>();
+    int heard = 0;
+    event.Subscribe(&first, [&] { second.reset(); });
+    event.Subscribe(second.get(), [&](int value) { heard += value; });
+    event.Subscribe(&first, [&](int value) { heard += 10 * value; });
+    event.Raise(1);
+    EXPECT_EQ(heard, 10);
+}
+} // namespace
+} // namespace Vessalin

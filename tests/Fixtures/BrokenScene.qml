@@ -1,0 +1,6 @@
+import QtQuick
+import Kit
+
+Item {
+    Carries { type: "Probe" }
+}

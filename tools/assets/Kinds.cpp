@@ -1,0 +1,152 @@
+#include "assets/Backdrop.h"
+#include "assets/Brushes.h"
+
+#include <stdexcept>
+
+namespace Vessalin::Art
+{
+namespace
+{
+constexpr auto Gilding = "#f8e6b0,#c4963f";
+
+QImage Gilded(const Recipe& recipe, const QImage& mask)
+{
+    auto image = Blank(mask.size() * 1.04);
+    Painter painter(image);
+    DrawShaded(painter, mask, QPointF(1, 1) * (mask.width() * 0.01), recipe.Colors("colors", Gilding),
+               mask.width() * 0.02);
+    painter.end();
+    return image;
+}
+
+/// A glyph on nothing. colors=top,bottom (white ones make a picture for tinting)  side=256
+QImage Icon(const Recipe& recipe)
+{
+    return Gilded(recipe, GlyphMask(recipe.subject, qRound(recipe.Number("side", 256))));
+}
+
+/// An SVG path, without blanks, in a box of 100 by 100. width=13  colors=top,bottom  side=160
+QImage Stroke(const Recipe& recipe)
+{
+    return Gilded(recipe, StrokeMask(recipe.subject, recipe.Number("width", 13), qRound(recipe.Number("side", 160))));
+}
+
+/// A glyph shaded over rays and a glow. tint=colour  aura=colour (the tint's by default)  rays=14
+void DrawLitGlyph(QPainter& painter, const Recipe& recipe, QSizeF size, QPointF centre, int side)
+{
+    const auto tint = recipe.Colors("tint", "#c8552e")[0];
+    const auto aura = recipe.Colors("aura", tint.name())[0];
+    painter.fillRect(QRectF({}, size), Mix(aura, Qt::black, 0.88F));
+    DrawGlow(painter, centre, side * 1.15, Mix(aura, Qt::black, 0.3F));
+    DrawRays(painter, centre, side * 1.3, qRound(recipe.Number("rays", 14)), WithAlpha(Qt::white, 0.1F));
+    DrawShaded(painter, GlyphMask(recipe.subject, side), centre - QPointF(side, side) / 2,
+               {Mix(tint, Qt::white, 0.74F), Mix(tint, Qt::white, 0.22F)}, side * 0.025);
+}
+
+/// A character. It is wide so that the whole glyph lies in the head crop, the middle 40 % of its upper 80 %;
+/// cards and tiles show it with `Picture.Cover`.
+QImage Portrait(const Recipe& recipe)
+{
+    auto image = Blank({880, 560});
+    Painter painter(image);
+    DrawLitGlyph(painter, recipe, image.size(), {440, 250}, 330);
+    painter.end();
+    return image;
+}
+
+/// A lit glyph on a filled rectangle, for items and banners. size=256,256  at=0.5 (x, as a fraction)
+QImage Emblem(const Recipe& recipe)
+{
+    auto image = Blank(recipe.Size("256,256"));
+    const QPointF centre(image.width() * recipe.Number("at", 0.5), image.height() / 2.0);
+    Painter painter(image);
+    DrawLitGlyph(painter, recipe, image.size(), centre, std::min(image.width(), image.height()) * 3 / 4);
+    painter.end();
+    return image;
+}
+
+/// A lit glyph in a ring. ring=colour  side=256
+QImage Medallion(const Recipe& recipe)
+{
+    const int side = qRound(recipe.Number("side", 256));
+    const QPointF centre(side / 2.0, side / 2.0);
+    auto face = Blank({side, side});
+    Painter facePainter(face);
+    DrawLitGlyph(facePainter, recipe, face.size(), centre, side * 3 / 5);
+    facePainter.end();
+
+    auto image = Blank(face.size());
+    Painter painter(image);
+    painter.setBrush(face);
+    painter.setPen(QPen(recipe.Colors("ring", "#d9b36a")[0], side * 0.05));
+    painter.drawEllipse(centre, side * 0.47, side * 0.47);
+    painter.end();
+    return image;
+}
+
+/// A soft white disc for tinting. rays=0  side=256
+QImage Glow(const Recipe& recipe)
+{
+    const int side = qRound(recipe.Number("side", 256));
+    const QPointF centre(side / 2.0, side / 2.0);
+    auto image = Blank({side, side});
+    Painter painter(image);
+    DrawGlow(painter, centre, side / 2.0, Qt::white);
+    DrawRays(painter, centre, side / 2.0, qRound(recipe.Number("rays", 0)), Qt::white);
+    painter.end();
+    return image;
+}
+
+/// A border with a fine inner line, hollow inside. colors=top,bottom  size=300,400  width=10  radius=20
+QImage Frame(const Recipe& recipe)
+{
+    auto image = Blank(recipe.Size("300,400"));
+    const auto colors = recipe.Colors("colors", Gilding);
+    const double width = recipe.Number("width", 10);
+    const double radius = recipe.Number("radius", 20);
+    QLinearGradient metal(0, 0, image.width(), image.height());
+    metal.setStops({{0, colors[0]}, {0.5, colors[1]}, {1, Mix(colors[0], colors[1], 0.4F)}});
+
+    Painter painter(image);
+    const auto outline = [&](double inset, const QPen& pen) {
+        painter.setPen(pen);
+        const double rounding = std::max(radius - inset, 2.0);
+        painter.drawRoundedRect(QRectF(image.rect()).adjusted(inset, inset, -inset, -inset), rounding, rounding);
+    };
+    outline(width / 2, QPen(metal, width));
+    outline(width * 1.6, QPen(WithAlpha(colors[0], 0.35F), width / 5));
+    painter.end();
+    return image;
+}
+
+/// A row of glyphs of which the first are lit, centred in room for `room`. count=lit,all  room=4
+QImage Row(const Recipe& recipe)
+{
+    constexpr int side = 96;
+    const auto count = recipe.Numbers("count", "1,1");
+    const double room = recipe.Number("room", 4);
+    const auto mask = GlyphMask(recipe.subject, side - 4);
+    auto image = Blank({qRound(side * room), side});
+    Painter painter(image);
+    for (int at = 0; at < count[1]; ++at)
+    {
+        const auto shades =
+            at < count[0] ? recipe.Colors("colors", Gilding) : recipe.Colors("unlit", "#6d6070,#453b4a");
+        DrawShaded(painter, mask, {(at + (room - count[1]) / 2) * side, 0}, shades, 4);
+    }
+    painter.end();
+    return image;
+}
+} // namespace
+
+QImage Render(const Recipe& recipe)
+{
+    static const QMap<QString, QImage (*)(const Recipe&)> kinds{
+        {"backdrop", RenderBackdrop}, {"emblem", Emblem},     {"frame", Frame}, {"glow", Glow},     {"icon", Icon},
+        {"medallion", Medallion},     {"portrait", Portrait}, {"row", Row},     {"stroke", Stroke},
+    };
+    if (!kinds.contains(recipe.kind))
+        throw std::runtime_error("there is no kind " + recipe.kind.toStdString());
+    return kinds[recipe.kind](recipe);
+}
+} // namespace Vessalin::Art
