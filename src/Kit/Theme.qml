@@ -12,6 +12,7 @@ QtObject {
     readonly property color well: "#0a070e"
     readonly property color line: "#3d3346"
     readonly property color scrim: "#cc07050a"
+    readonly property color blackout: "#d9000000"
     readonly property color veil: "#99100b16"
     readonly property color shade: "#55000000"
 

@@ -27,6 +27,7 @@ constexpr auto RequestPatience = 60s;
 constexpr auto RealFrame = 16ms;
 constexpr double HoldSeconds = 1.5;
 constexpr double DragSeconds = 0.3;
+constexpr int MostDismissTaps = 50;
 
 struct SeenElement
 {
@@ -100,6 +101,16 @@ void Driver::Tap(const std::string& target)
 {
     const auto place = PlaceOf(target);
     Press(place, place, 0);
+}
+
+void Driver::Dismiss(const std::string& target)
+{
+    for (int taps = 0; Shows(target); ++taps)
+    {
+        if (taps == MostDismissTaps)
+            throw DriveError(target + " does not go away");
+        Tap(target);
+    }
 }
 
 void Driver::Hold(const std::string& target)

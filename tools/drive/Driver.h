@@ -51,6 +51,8 @@ public:
 
     /// Without "#n", the first match that is not covered is taken.
     void Tap(const std::string& target);
+    /// Taps the target until it is gone, as a story box goes after its last line; nothing if it is not shown.
+    void Dismiss(const std::string& target);
     void Hold(const std::string& target);
     void Drag(const std::string& from, const std::string& to);
     /// Drags from the target's centre by that much, y up.

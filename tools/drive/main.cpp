@@ -62,6 +62,7 @@ void Run(Driver& driver, Sandbox::Server* sandbox, const std::string& line)
     const auto name = words.Word();
     const std::map<std::string, std::function<void()>> commands{
         {"tap", [&] { driver.Tap(words.Word()); }},
+        {"dismiss", [&] { driver.Dismiss(words.Word()); }},
         {"hold", [&] { driver.Hold(words.Word()); }},
         {"drag",
          [&] {

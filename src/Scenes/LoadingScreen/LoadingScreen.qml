@@ -1,0 +1,49 @@
+import QtQuick
+import Kit
+
+Item {
+    anchors.fill: parent
+    z: 100
+
+    Carries { type: "LoadingScreen" }
+
+    Scrim {
+        id: panel
+        objectName: "loadingOverlay"
+        color: Theme.blackout
+
+        // It takes taps at once but darkens gradually, so that a quick reply does not flash the screen.
+        NumberAnimation on opacity { running: panel.visible; from: 0; to: 1; duration: 300; easing.type: Easing.InQuad }
+
+        Picture {
+            anchors.centerIn: sigil
+            width: 520
+            height: width
+            source: "Kit/Glow"
+            color: Theme.actionBottom
+        }
+
+        Picture {
+            id: sigil
+            anchors { centerIn: parent; verticalCenterOffset: -120 }
+            width: 220
+            height: width
+            source: "Loading/Sigil"
+
+            NumberAnimation on rotation { running: panel.visible; from: 0; to: 360; duration: 2400; loops: Animation.Infinite }
+        }
+
+        Heading {
+            anchors { top: sigil.bottom; topMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
+            text: "Loading"
+        }
+
+        Button {
+            id: timeoutButton
+            anchors { centerIn: parent; verticalCenterOffset: 200 }
+            text: "Reload"
+            icon: "Icons/Refresh"
+            primary: true
+        }
+    }
+}
