@@ -13,7 +13,7 @@ Item {
         color: Theme.blackout
 
         // It takes taps at once but darkens gradually, so that a quick reply does not flash the screen.
-        NumberAnimation on opacity { running: panel.visible; from: 0; to: 1; duration: 300; easing.type: Easing.InQuad }
+        NumberAnimation on opacity { running: panel.visible; from: 0.05; to: 1; duration: 300; easing.type: Easing.InQuad }
 
         Picture {
             anchors.centerIn: sigil
