@@ -48,7 +48,7 @@ Task<std::string> ApiClient::GetBytesAsync(Endpoint endpoint, ProgressCallback o
     const auto fraction = std::make_shared<float>();
     auto request = BuildRequest(endpoint, "GET", {});
     request.onProgress = [fraction](float downloaded) { *fraction = downloaded; };
-    const auto download = Http::Send(std::move(request));
+    const auto download = Transmit(std::move(request));
     if (onProgress)
         ReportProgress(download, fraction, std::move(onProgress));
 
@@ -77,10 +77,25 @@ void ApiClient::SetTokens(std::string access, std::string refresh)
     ++session;
 }
 
+void ApiClient::SignOut()
+{
+    SetTokens("", "");
+    ++signOuts;
+}
+
+Task<Http::Response> ApiClient::Transmit(Http::Request request)
+{
+    const int before = signOuts;
+    auto response = co_await Http::Send(std::move(request));
+    if (signOuts != before)
+        throw Cancelled{};
+    co_return response;
+}
+
 Task<Http::Response> ApiClient::SendRequest(Endpoint endpoint, std::string method, std::string body, Retry retry)
 {
     const int sentIn = session;
-    auto response = co_await Http::Send(BuildRequest(endpoint, method, body));
+    auto response = co_await Transmit(BuildRequest(endpoint, method, body));
     if (response.Succeeded())
         co_return response;
 

@@ -53,6 +53,9 @@ public:
     Task<bool> ForceRefreshToken();
     /// In memory only.
     void SetTokens(std::string access, std::string refresh);
+    /// Empties the tokens. Whoever still waits for a reply is unwound when it comes, so that nothing of this
+    /// account reaches the stores after they have been cleared.
+    void SignOut();
 
 private:
     enum class Retry
@@ -73,6 +76,7 @@ private:
     }
 
     Task<Http::Response> SendRequest(Endpoint endpoint, std::string method, std::string body, Retry retry);
+    Task<Http::Response> Transmit(Http::Request request);
     Http::Request BuildRequest(const Endpoint& endpoint, std::string method, std::string body) const;
     Task<bool> RefreshTokenAsync();
     Task<bool> RefreshTokenCore();
@@ -81,6 +85,7 @@ private:
     std::string refreshToken;
     /// Counts sign-ins and sign-outs, so that work begun for one account never continues for the next.
     int session = 0;
+    int signOuts = 0;
     Task<bool> refreshInFlight;
 };
 } // namespace Vessalin

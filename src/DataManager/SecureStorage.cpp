@@ -26,7 +26,12 @@ void SecureStorage::ClearTokens()
 
 void SecureStorage::ClearAll()
 {
-    // The account's keys besides the two tokens.
+    ClearTokens();
+    ClearAccountValues();
+}
+
+void SecureStorage::ClearAccountValues()
+{
     constexpr std::array ManagedKeys{isFirstLaunchKey,
                                      DeviceIdKey,
                                      HeroIDKey,
@@ -41,7 +46,6 @@ void SecureStorage::ClearAll()
                                      last_loginDateKey,
                                      selectedProfileKey};
 
-    ClearTokens();
     for (const auto* key : ManagedKeys)
         Preferences::Delete(key);
     Preferences::Save();

@@ -31,6 +31,7 @@ public:
     static constexpr auto CampaignRestorePointKey = "campaign_restore_point";
     static constexpr auto TournamentKey = "comes_from_tournament";
     static constexpr auto last_loginDateKey = "last_login_date";
+    static constexpr auto FreshSignInKey = "fresh_sign_in";
     static constexpr auto SceneFirstLaunchPrefix = "Scene_First_Launch_";
 
     struct Tokens
@@ -44,6 +45,8 @@ public:
     static void ClearTokens();
     /// Deletes all that belongs to the signed-in account.
     static void ClearAll();
+    /// The same, but for the tokens.
+    static void ClearAccountValues();
 
     static bool IsFirstDeviceLaunch() { return Preferences::GetInt(DeviceInitializedKey) == 0; }
     static void MarkDeviceInitialized() { SaveFlag(DeviceInitializedKey, true); }
@@ -52,6 +55,9 @@ public:
     static void SaveFirstLaunch(bool value) { SaveFlag(isFirstLaunchKey, value); }
     static bool LoadComesFromTournament() { return Preferences::GetInt(TournamentKey) == 1; }
     static void SaveComesFromTournament(bool value) { SaveFlag(TournamentKey, value); }
+    /// True from a sign-in until a sync has shown whose data the device holds.
+    static bool LoadFreshSignIn() { return Preferences::GetInt(FreshSignInKey) == 1; }
+    static void SaveFreshSignIn(bool value) { SaveFlag(FreshSignInKey, value); }
     /// True once the scene's first visit has been saved.
     static bool LoadSceneFirstLaunch(const std::string& sceneName);
     static void SaveSceneFirstLaunch(const std::string& sceneName);

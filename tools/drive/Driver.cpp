@@ -7,8 +7,8 @@
 #include "Engine/Record.h"
 #include "Game.h"
 #include "Platform/CredentialStore.h"
+#include "drive/Locate.h"
 #include "drive/OffscreenWindow.h"
-#include "drive/Targets.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -146,7 +146,7 @@ void Driver::Type(const std::string& target, const std::string& text)
 
 void Driver::Reveal(const std::string& target)
 {
-    Targets::Reveal(Shown(target));
+    Locate::Reveal(Shown(target));
     Frame();
 }
 
@@ -206,7 +206,7 @@ int Driver::Count(const std::string& target)
 
 bool Driver::CanReach(const std::string& target)
 {
-    return std::ranges::any_of(Matches(target), [](auto* item) { return Targets::IsReachable(Canvas(), *item); });
+    return std::ranges::any_of(Matches(target), [](auto* item) { return Locate::IsReachable(Canvas(), *item); });
 }
 
 Element Driver::Find(const std::string& target)
@@ -216,14 +216,14 @@ Element Driver::Find(const std::string& target)
 
 std::string Driver::TextOf(const std::string& target)
 {
-    return Targets::TextOf(Shown(target));
+    return Locate::TextOf(Shown(target));
 }
 
 std::vector<std::string> Driver::TextsOf(const std::string& target)
 {
     std::vector<std::string> texts;
     for (const auto* item : Matches(target))
-        texts.push_back(Targets::TextOf(*item));
+        texts.push_back(Locate::TextOf(*item));
     return texts;
 }
 
@@ -231,11 +231,11 @@ std::string Driver::Look()
 {
     Settle();
     SeenScreen screen{.scene = Scenes::CurrentName()};
-    for (const auto* item : Targets::All(Canvas()))
+    for (const auto* item : Locate::All(Canvas()))
     {
         const auto rect = item->mapRectToItem(&Canvas(), item->boundingRect()).toRect();
         screen.elements.push_back({IdOf(*item).toStdString(),
-                                   Targets::TextOf(*item),
+                                   Locate::TextOf(*item),
                                    item->isEnabled(),
                                    {rect.x(), rect.y(), rect.width(), rect.height()}});
     }
@@ -265,7 +265,7 @@ bool Driver::IsBusy() const
 std::vector<QQuickItem*> Driver::Matches(const std::string& target)
 {
     Settle();
-    return Targets::Find(Canvas(), target);
+    return Locate::Find(Canvas(), target);
 }
 
 QQuickItem& Driver::Shown(const std::string& target)
@@ -274,16 +274,16 @@ QQuickItem& Driver::Shown(const std::string& target)
     if (matches.empty())
         throw DriveError(fmt::format("{} is not shown in {}", target, Scenes::CurrentName()));
     const auto reachable =
-        std::ranges::find_if(matches, [](auto* item) { return Targets::IsReachable(Canvas(), *item); });
+        std::ranges::find_if(matches, [](auto* item) { return Locate::IsReachable(Canvas(), *item); });
     return reachable == matches.end() ? *matches.front() : **reachable;
 }
 
 Vec2 Driver::PlaceOf(const std::string& target)
 {
     auto& item = Shown(target);
-    if (!Targets::IsReachable(Canvas(), item))
+    if (!Locate::IsReachable(Canvas(), item))
         throw DriveError(fmt::format("{} is covered or off screen in {}", target, Scenes::CurrentName()));
-    return ToCentred(Canvas(), Canvas().mapFromScene(Targets::CentreOf(item)));
+    return ToCentred(Canvas(), Canvas().mapFromScene(Locate::CentreOf(item)));
 }
 
 void Driver::Press(Vec2 from, Vec2 to, double seconds)

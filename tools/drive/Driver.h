@@ -23,7 +23,7 @@ public:
 };
 
 /// Plays the real client off screen, on the stepped clock, with real pointer and key events. For the form of a
-/// target see Targets.h. A command that cannot be carried out throws `DriveError`.
+/// target see Locate.h. A command that cannot be carried out throws `DriveError`.
 ///
 /// Time stands still while a request is under way: every command but `Wait` first lets the requests finish.
 class Driver

@@ -3,8 +3,8 @@
 #include "Engine/Log.h"
 #include "Engine/Strings.h"
 #include "drive/Driver.h"
+#include "drive/Locate.h"
 #include "drive/OffscreenWindow.h"
-#include "drive/Targets.h"
 #include "sandbox/Server.h"
 
 #include <QCommandLineParser>
@@ -28,7 +28,7 @@ public:
     std::string Word()
     {
         rest = Strings::Trim(rest);
-        auto word = Targets::SplitOutsideQuotes(rest, ' ').front();
+        auto word = Locate::SplitOutsideQuotes(rest, ' ').front();
         if (word.empty())
             throw DriveError("an argument is missing");
         rest.erase(0, word.size());
@@ -42,7 +42,7 @@ public:
         return parsed ? number : throw DriveError("a number is missing");
     }
 
-    std::string Rest() const { return Targets::Unquote(Strings::Trim(rest)); }
+    std::string Rest() const { return Locate::Unquote(Strings::Trim(rest)); }
 
 private:
     std::string rest;

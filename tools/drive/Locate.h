@@ -6,7 +6,7 @@
 #include <vector>
 
 /// Finds what is on the screen.
-namespace Vessalin::Targets
+namespace Vessalin::Locate
 {
 /// The shown items that a target names, in the order of the scene's tree, and of the screen within a list.
 ///
@@ -27,4 +27,4 @@ void Reveal(QQuickItem& item);
 /// Splits at each `separator` outside quotes.
 std::vector<std::string> SplitOutsideQuotes(const std::string& text, char separator);
 std::string Unquote(const std::string& text);
-} // namespace Vessalin::Targets
+} // namespace Vessalin::Locate

@@ -1,4 +1,4 @@
-#include "drive/Targets.h"
+#include "drive/Locate.h"
 
 #include "Engine/Quick/Convert.h"
 #include "Engine/Quick/HitTest.h"
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace Vessalin::Targets
+namespace Vessalin::Locate
 {
 namespace
 {
@@ -145,4 +145,4 @@ std::string Unquote(const std::string& text)
 {
     return IsQuoted(text) ? text.substr(1, text.size() - 2) : text;
 }
-} // namespace Vessalin::Targets
+} // namespace Vessalin::Locate

@@ -1,0 +1,98 @@
+#include "DataManager/StaticDataManager.h"
+
+#include "API/ApiClient.h"
+#include "API/helpers/SafeTask.h"
+#include "DataManager/BundleFolder.h"
+#include "DataManager/SecureStorage.h"
+#include "Platform/Files.h"
+
+#include <set>
+
+namespace Vessalin
+{
+REGISTER_SERVICE(StaticDataManager);
+
+Task<> StaticDataManager::InitializeAsync()
+{
+    const auto version = co_await BundleFolder::FetchVersion("/data/version");
+    if (!version)
+    {
+        Log::Error("Failed to fetch static data version from server.");
+        throw std::runtime_error("Failed to fetch static data version");
+    }
+
+    const auto folder = Files::DataPath("static_data");
+    if (*version == SecureStorage::LoadVersion() && BundleFolder::HoldsAny(folder, "*.json") && TryLoadCurrent(folder))
+        co_return;
+
+    const auto bundle = co_await SafeTask::Run(ApiClient::Instance()->GetBytesAsync("/data/bundle"));
+    if (bundle.empty())
+    {
+        Log::Error("Failed to download static data bundle; keeping existing local data.");
+        throw std::runtime_error("Failed to download static data bundle");
+    }
+    BundleFolder::Replace(folder, bundle, [this](const std::string& unpacked) { LoadFromDisk(unpacked); });
+    SecureStorage::SaveVersion(*version);
+}
+
+bool StaticDataManager::TryLoadCurrent(const std::string& folder)
+{
+    try
+    {
+        LoadFromDisk(folder);
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("StaticDataManager: the stored tables are damaged and will be downloaded again: {}", error.what());
+        return false;
+    }
+}
+
+void StaticDataManager::LoadFromDisk(const std::string& folder)
+{
+    auto newCharacters = ReadFolder(folder + "/characters", &CharacterData::name);
+    auto newSkills = ReadFolder(folder + "/skills", &SkillData::skill_name);
+    items = ReadFolder(folder + "/items", &ItemData::item_name);
+    skills = std::move(newSkills);
+    characters = std::move(newCharacters);
+}
+
+template <IModel T>
+StaticDataManager::Index<T> StaticDataManager::ReadFolder(const std::string& folder, std::string T::* name)
+{
+    if (!Files::Exists(folder))
+        throw std::runtime_error("The static data lacks a folder");
+
+    Index<T> index;
+    for (const auto& path : Files::List(folder, "*.json"))
+    {
+        const auto record = FromJson<T>(Files::Read(path));
+        if (!record || record->id.empty())
+            throw std::runtime_error("The static data holds a file that is no record");
+        index.byId.Set(record->id, record);
+    }
+    for (const auto& [id, record] : index.byId)
+    {
+        const auto& key = (*record).*name;
+        if (key.empty() || index.byName.Contains(key))
+            throw std::runtime_error(fmt::format("The static record {} has no name of its own", id));
+        index.byName.Set(key, record);
+    }
+    return index;
+}
+
+bool StaticDataManager::CharactersInSameEvolutionPath(const std::string& baseName, const std::string& seedName) const
+{
+    const auto base = GetCharacter(baseName);
+    auto current = GetCharacter(seedName);
+    if (!base || !current || base->evolution_stage < current->evolution_stage)
+        return false;
+
+    for (std::set<std::string> visited; current && visited.insert(current->name).second;
+         current = GetCharacter(current->next_evolution_name))
+        if (current == base)
+            return true;
+    return false;
+}
+} // namespace Vessalin

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "DataManager/Models/CharacterData.h"
+#include "DataManager/Models/IModel.h"
+#include "DataManager/Models/ItemData.h"
+#include "DataManager/Models/SkillData.h"
+#include "Engine/SceneObject.h"
+
+namespace Vessalin
+{
+/// The game's tables. Every lookup yields null for what they lack: `Characters().Get(id)`.
+class StaticDataManager : public SceneObject, public Single<StaticDataManager>
+{
+public:
+    template <IModel T>
+    using Table = OrderedMap<std::string, Ptr<const T>>;
+
+    /// Loads the tables from disk, after a download if the backend has another version. Throws on failure.
+    Task<> InitializeAsync();
+    /// Replaces the tables with those of an unpacked bundle, or throws and keeps them.
+    void LoadFromDisk(const std::string& folder);
+
+    // By id.
+    const Table<CharacterData>& Characters() const { return characters.byId; }
+    const Table<SkillData>& Skills() const { return skills.byId; }
+    const Table<ItemData>& Items() const { return items.byId; }
+
+    // By name.
+    Ptr<const CharacterData> GetCharacter(const std::string& name) const { return characters.byName.Get(name); }
+    Ptr<const SkillData> GetSkill(const std::string& name) const { return skills.byName.Get(name); }
+    Ptr<const ItemData> GetItem(const std::string& name) const { return items.byName.Get(name); }
+
+    /// Whether the base lies on the evolution chain that starts at the seed.
+    bool CharactersInSameEvolutionPath(const std::string& baseName, const std::string& seedName) const;
+
+private:
+    template <IModel T>
+    struct Index
+    {
+        Table<T> byId;
+        Table<T> byName;
+    };
+
+    template <IModel T>
+    static Index<T> ReadFolder(const std::string& folder, std::string T::* name);
+    bool TryLoadCurrent(const std::string& folder);
+
+    Index<CharacterData> characters;
+    Index<SkillData> skills;
+    Index<ItemData> items;
+};
+} // namespace Vessalin

@@ -1,0 +1,202 @@
+// The getters and patches. Files and sync are in UserDataSync.cpp, the client-only flags in UserDataFlags.cpp.
+
+#include "DataManager/UserDataManager.h"
+
+#include "API/ApiClient.h"
+#include "API/helpers/SafeTask.h"
+#include "DataManager/CollectionManager.h"
+#include "DataManager/Models/IModel.h"
+
+namespace Vessalin
+{
+namespace
+{
+constexpr int CapacityWithoutStat = 50;
+
+/// A reply without an id is no record, and must not reach the cache as one.
+template <IModel T>
+bool IsRecord(const Ptr<T>& record)
+{
+    return record && !record->id.empty();
+}
+
+template <IModel T>
+Task<Ptr<T>> Fetch(Endpoint endpoint)
+{
+    return SafeTask::Run(ApiClient::Instance()->GetAsync<T>(std::move(endpoint)));
+}
+} // namespace
+
+REGISTER_SERVICE(UserDataManager);
+
+void UserDataManager::AddOrUpdateCharacter(Ptr<PlayerCharacter> character)
+{
+    if (!IsRecord(character))
+        return;
+    const auto count = static_cast<int>(state.characters.size());
+    if (!state.characters.Contains(character->id) && count >= CharacterCapacity())
+    {
+        Log::Warning("Character add blocked by capacity. Cap={}, Count={}", CharacterCapacity(), count);
+        return;
+    }
+    state.characters.Set(character->id, character);
+    CollectionManager::Instance()->RegisterCharacter(character);
+    CacheChanged();
+}
+
+void UserDataManager::RemoveCharacter(std::string characterId)
+{
+    if (characterId.empty())
+        return;
+    state.characters.Remove(characterId);
+    characterStates.Remove(characterId);
+    for (const auto& [id, brigade] : state.brigades)
+        std::erase_if(brigade->assignments,
+                      [&](const auto& placed) { return placed.playerCharacter_id == characterId; });
+    CacheChanged();
+    FlagsChanged();
+}
+
+Task<Ptr<PlayerCharacter>> UserDataManager::GetCharacterAsync(std::string id, bool save, bool isupdate)
+{
+    if (id.empty())
+        co_return nullptr;
+    if (auto known = GetCharacter(id) ? GetCharacter(id) : remoteCharacterCache.Get(id); known && !isupdate)
+        co_return known;
+
+    const auto character = co_await Fetch<PlayerCharacter>(Endpoint("/characters/{}", id));
+    if (save)
+        AddOrUpdateCharacter(character);
+    else if (character)
+        remoteCharacterCache.Set(id, character);
+    co_return character;
+}
+
+int UserDataManager::CharacterCapacity() const
+{
+    const auto stat = GetStat(UserStatName::CHARACTERCOUNT);
+    return stat ? stat->max_value : CapacityWithoutStat;
+}
+
+Ptr<UserItem> UserDataManager::GetItemByDataId(const std::string& itemDataId) const
+{
+    for (const auto& [id, item] : state.inventory)
+        if (item->item_data_id == itemDataId)
+            return item;
+    return nullptr;
+}
+
+void UserDataManager::AddOrUpdateItem(Ptr<UserItem> item)
+{
+    if (!IsRecord(item))
+        return;
+    if (item->count > 0)
+        state.inventory.Set(item->id, item);
+    else
+        state.inventory.Remove(item->id);
+    CacheChanged();
+}
+
+void UserDataManager::RemoveItem(std::string itemId)
+{
+    if (state.inventory.Remove(itemId))
+        CacheChanged();
+}
+
+int UserDataManager::GetGold() const
+{
+    const auto gold = GetItemByDataId(GOLD_ITEM_DATA_ID);
+    return gold ? gold->count : 0;
+}
+
+void UserDataManager::AddGold(int amount)
+{
+    if (const auto gold = GetItemByDataId(GOLD_ITEM_DATA_ID))
+    {
+        gold->count = Saturate(static_cast<long long>(gold->count) + amount);
+        CacheChanged();
+    }
+}
+
+bool UserDataManager::SpendGold(int amount)
+{
+    const auto gold = GetItemByDataId(GOLD_ITEM_DATA_ID);
+    if (!gold || gold->count < amount)
+        return false;
+    gold->count = Saturate(static_cast<long long>(gold->count) - amount);
+    CacheChanged();
+    return true;
+}
+
+Task<Ptr<Brigade>> UserDataManager::GetBrigadeAsync(std::string id, bool save)
+{
+    if (auto known = GetBrigade(id) ? GetBrigade(id) : remoteBrigadeCache.Get(id); known || id.empty())
+        co_return known;
+
+    const auto brigade = co_await Fetch<Brigade>(Endpoint("/formation/brigade/{}", id));
+    if (save)
+        AddOrUpdateBrigade(brigade);
+    else if (brigade)
+        remoteBrigadeCache.Set(id, brigade);
+    co_return brigade;
+}
+
+void UserDataManager::AddOrUpdateBrigade(Ptr<Brigade> brigade)
+{
+    if (!IsRecord(brigade))
+        return;
+    state.brigades.Set(brigade->id, brigade);
+    CacheChanged();
+}
+
+void UserDataManager::RemoveBrigade(std::string brigadeId)
+{
+    if (brigadeId.empty())
+        return;
+    state.brigades.Remove(brigadeId);
+    brigadeStates.Remove(brigadeId);
+    CacheChanged();
+    FlagsChanged();
+}
+
+void UserDataManager::AddOrUpdateStat(Ptr<UserStat> stat)
+{
+    if (!stat)
+        return;
+    state.stats.Set(stat->name, stat);
+    CacheChanged();
+}
+
+void UserDataManager::RemoveStat(UserStatName statName)
+{
+    if (state.stats.Remove(statName))
+        CacheChanged();
+}
+
+void UserDataManager::UpdateMyProfile(Ptr<UserProfile> profile)
+{
+    if (!IsRecord(profile))
+        return;
+    state.profile = std::move(profile);
+    CacheChanged();
+}
+
+void UserDataManager::AddOrUpdateRemoteProfile(Ptr<UserProfile> profile)
+{
+    if (IsRecord(profile))
+        remoteProfileCache.Set(profile->id, profile);
+}
+
+Task<Ptr<UserProfile>> UserDataManager::GetProfileAsync(std::string id, bool save)
+{
+    if (auto known = remoteProfileCache.Get(id); known || id.empty())
+        co_return known;
+
+    const auto profile = co_await Fetch<UserProfile>(Endpoint("/profile/{}", id));
+    if (save)
+        AddOrUpdateRemoteProfile(profile);
+    else if (profile)
+        remoteProfileCache.Set(id, profile);
+    co_return profile;
+}
+} // namespace Vessalin

@@ -1,0 +1,224 @@
+// How UserDataManager is filled and saved.
+
+#include "API/ApiClient.h"
+#include "API/helpers/GzipHelper.h"
+#include "API/helpers/SafeTask.h"
+#include "DataManager/CollectionManager.h"
+#include "DataManager/SecureStorage.h"
+#include "DataManager/StaticDataManager.h"
+#include "DataManager/UserDataManager.h"
+#include "Platform/Files.h"
+
+namespace Vessalin
+{
+namespace
+{
+std::string CachePath()
+{
+    return Files::DataPath("user_cache.json");
+}
+
+std::string LocalStatePath()
+{
+    return Files::DataPath("local_state.json");
+}
+
+template <class Record, class Key, class T>
+OrderedMap<Key, Record> KeyedBy(const std::vector<Record>& records, Key T::* key)
+{
+    OrderedMap<Key, Record> keyed;
+    for (const auto& record : records)
+        keyed.Set(std::invoke(key, record), record);
+    if (keyed.size() != records.size())
+        throw JsonError("A list holds the same key twice");
+    return keyed;
+}
+
+void LogDamage(const std::string& path, const std::exception& error)
+{
+    Log::Error("UserDataManager: {} is damaged and counts as empty: {}", path, error.what());
+}
+} // namespace
+
+UserDataManager::ServerState UserDataManager::ServerState::From(const UserDataBundle& bundle)
+{
+    return {bundle.User,
+            bundle.Profile,
+            KeyedBy(bundle.Stats, &UserStat::name),
+            KeyedBy(bundle.Characters, &PlayerCharacter::id),
+            KeyedBy(bundle.Inventory, &UserItem::id),
+            KeyedBy(bundle.Brigades, &Brigade::id)};
+}
+
+UserDataBundle UserDataManager::ToBundle() const
+{
+    return {state.user,
+            state.profile,
+            state.stats.Values(),
+            state.characters.Values(),
+            state.inventory.Values(),
+            state.brigades.Values()};
+}
+
+Task<> UserDataManager::LoadOrSyncAsync()
+{
+    if (SecureStorage::LoadFreshSignIn())
+        co_return co_await SyncAfterFreshSignIn();
+
+    LoadLocalState();
+    if (auto cached = co_await ReadCache())
+        Apply(std::move(*cached));
+    co_await SyncFromServer();
+}
+
+Task<> UserDataManager::SyncFromServer()
+{
+    if (auto synced = co_await FetchSync())
+        ApplySync(std::move(*synced));
+}
+
+/// Only the sync tells whose tokens these are. What the device holds is kept for the same player alone, who
+/// has merely lost the session and would miss the locks and the collection.
+Task<> UserDataManager::SyncAfterFreshSignIn()
+{
+    const auto cached = co_await ReadCache();
+    auto synced = co_await FetchSync();
+    if (cached && cached->user && synced && synced->user && cached->user->id == synced->user->id)
+        LoadLocalState();
+    else
+    {
+        SecureStorage::ClearAccountValues();
+        ClearAll();
+        CollectionManager::Instance()->Clear();
+    }
+    if (synced)
+        ApplySync(std::move(*synced));
+    SecureStorage::SaveFreshSignIn(false);
+}
+
+Task<std::optional<UserDataManager::ServerState>> UserDataManager::ReadCache()
+{
+    try
+    {
+        if (Files::Exists(CachePath()))
+            if (const auto bundle = FromJson<UserDataBundle>(co_await Files::ReadAsync(CachePath())))
+                co_return ServerState::From(*bundle);
+    }
+    catch (const std::exception& error)
+    {
+        LogDamage(CachePath(), error);
+    }
+    co_return std::nullopt;
+}
+
+Task<std::optional<UserDataManager::ServerState>> UserDataManager::FetchSync()
+{
+    const auto bytes = co_await SafeTask::Run(ApiClient::Instance()->GetBytesAsync("/data/sync"));
+    if (bytes.empty())
+    {
+        Log::Warning("Sync: failed to fetch /data/sync, keeping the cached bundle.");
+        co_return std::nullopt;
+    }
+    const auto bundle = FromJson<UserDataBundle>(GzipHelper::Decompress(bytes));
+    co_return bundle ? std::optional(ServerState::From(*bundle)) : std::nullopt;
+}
+
+void UserDataManager::Apply(ServerState loaded)
+{
+    state = std::move(loaded);
+    CollectionManager::Instance()->RebuildFromCharacters(state.characters.Values());
+    MarkHero();
+}
+
+void UserDataManager::ApplySync(ServerState synced)
+{
+    Apply(std::move(synced));
+    if (!FindHero())
+    {
+        SecureStorage::SaveHeroID("");
+        SecureStorage::SaveFirstLaunch(true);
+    }
+    CacheChanged();
+}
+
+Ptr<PlayerCharacter> UserDataManager::FindHero() const
+{
+    for (const auto& [id, character] : state.characters)
+        if (const auto data = StaticDataManager::Instance()->Characters().Get(character->character_data_id);
+            data && data->rarity == Rarity::Hero)
+            return character;
+    return nullptr;
+}
+
+void UserDataManager::MarkHero() const
+{
+    if (const auto hero = FindHero())
+    {
+        Log::Info("Marking hero: {}", hero->id);
+        SecureStorage::SaveHeroID(hero->id);
+        SecureStorage::SaveFirstLaunch(false);
+    }
+}
+
+void UserDataManager::LoadLocalState()
+{
+    try
+    {
+        const auto bundle =
+            Files::Exists(LocalStatePath()) ? FromJson<LocalStateBundle>(Files::Read(LocalStatePath())) : nullptr;
+        if (!bundle)
+            return;
+        auto characters = KeyedBy(bundle->Characters, &PlayerCharacterLocalState::characterId);
+        brigadeStates = KeyedBy(bundle->Brigades, &BrigadeLocalState::brigadeId);
+        characterStates = std::move(characters);
+    }
+    catch (const std::exception& error)
+    {
+        LogDamage(LocalStatePath(), error);
+    }
+}
+
+void UserDataManager::ClearAll()
+{
+    state = {};
+    remoteCharacterCache.Clear();
+    remoteProfileCache.Clear();
+    remoteBrigadeCache.Clear();
+    characterStates.Clear();
+    brigadeStates.Clear();
+    suppressSave = false;
+    OnAccountCleared.Raise();
+    Files::WriteAtomically(LocalStatePath(), "");
+    Files::WriteAtomically(CachePath(), "");
+}
+
+void UserDataManager::EndBatch()
+{
+    suppressSave = false;
+    SaveCache();
+    SaveLocalState();
+}
+
+void UserDataManager::SaveCache() const
+{
+    Files::WriteAtomically(CachePath(), ToJson(ToBundle()));
+}
+
+void UserDataManager::SaveLocalState() const
+{
+    Files::WriteAtomically(LocalStatePath(),
+                           ToJson(LocalStateBundle{characterStates.Values(), brigadeStates.Values()}));
+}
+
+void UserDataManager::CacheChanged() const
+{
+    if (!suppressSave)
+        SaveCache();
+}
+
+void UserDataManager::FlagsChanged() const
+{
+    if (!suppressSave)
+        SaveLocalState();
+}
+} // namespace Vessalin
