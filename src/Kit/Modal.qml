@@ -13,18 +13,22 @@ Scrim {
     readonly property alias closeButton: closeButton
     // Takes the screen's whole height, for lists.
     property bool tall: false
+    // Sits at the bottom and dims less, leaving the scene in view.
+    property bool low: false
     readonly property alias panel: panel
     property alias spacing: column.spacing
     default property alias content: column.data
 
     z: 10
+    color: low ? Theme.shade : Theme.scrim
 
     Accessible.role: Accessible.Dialog
     Accessible.name: title
 
     Panel {
         id: panel
-        anchors.centerIn: parent
+        x: Theme.margin
+        y: modal.low ? parent.height - height - Theme.margin : Math.round((parent.height - height) / 2)
         width: parent.width - 2 * Theme.margin
         height: modal.tall ? parent.height - 4 * Theme.margin : column.y + column.implicitHeight + Theme.margin
         highlighted: true

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import Game
 
 Backdrop {
     source: "Backdrops/Boot"
@@ -8,7 +9,7 @@ Backdrop {
 
     Heading {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 380
+        y: parent.height / 2 - 620
         text: "Vessalin"
         font.pixelSize: Theme.logoSize
     }
@@ -21,6 +22,7 @@ Backdrop {
             id: statusText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 4
             text: "Connecting..."
         }
 
@@ -28,5 +30,17 @@ Backdrop {
             id: progressBar
             width: parent.width
         }
+
+        Caption {
+            id: restartHint
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "Check your connection and start the game again."
+            visible: false
+        }
     }
+
+    WelcomePanel {}
+    LoginPanel {}
+    RegisterUpgradePanel {}
 }

@@ -1,22 +1,44 @@
-#include "API/ApiClient.h"
-#include "API/helpers/SafeTask.h"
-#include "Engine/SceneObject.h"
+#include "API/NotificationBanner.h"
+#include "DataManager/SecureStorage.h"
+#include "GameBootstrapper.h"
 
 namespace Vessalin
 {
+/// Starts the start-up sequence, shows how it goes, and loads the first real scene.
 class BootSceneController : public SceneObject
 {
-    void OnFirstFrame() override { CheckBackend(); }
-
-    Task<> CheckBackend()
+    void OnFirstFrame() override
     {
-        const bool reachable = co_await SafeTask::Run(ApiClient::Instance()->Ping());
-        progressBar.SetValue(reachable ? 1 : 0);
-        statusText.SetText(reachable ? "Ready" : "API not reachable");
+        const auto bootstrapper = GameBootstrapper::Instance();
+        bootstrapper->OnProgressChanged.Subscribe(this, &BootSceneController::UpdateUI);
+        bootstrapper->OnBootstrapCompleted.Subscribe(this, &BootSceneController::OnBootstrapCompleted);
+        bootstrapper->OnBootstrapFailed.Subscribe(this, &BootSceneController::OnBootstrapFailed);
+        bootstrapper->StartBootstrapAsync();
+    }
+
+    void UpdateUI() const
+    {
+        progressBar.SetValue(GameBootstrapper::Instance()->Progress());
+        statusText.SetText(GameBootstrapper::Instance()->StatusMessage());
+    }
+
+    void OnBootstrapFailed(const std::string& message) const
+    {
+        NotificationBanner::Instance()->ShowFailure(message);
+        statusText.SetText(message);
+        restartHint.Show();
+    }
+
+    void OnBootstrapCompleted() const
+    {
+        Log::Info("Bootstrap finished → deciding next scene...");
+        const bool needsHero = GameBootstrapper::Instance()->IsAuthenticated() && SecureStorage::LoadFirstLaunch();
+        Scenes::Load(needsHero ? "IntroScene" : "HomeScene");
     }
 
     Slider progressBar = Bind("progressBar");
     Label statusText = Bind("statusText");
+    Element restartHint = Bind("restartHint");
 };
 
 REGISTER_SCENE_OBJECT(BootSceneController);
