@@ -43,12 +43,12 @@ Surface {
         minimumPixelSize: Theme.smallSize
     }
 
-    Picture {
+    MarkupImage {
         id: arrow
         anchors { right: parent.right; margins: Theme.gap; verticalCenter: parent.verticalCenter }
         width: 40
         height: 40
-        source: "Kit/Down"
+        image: "Kit/Down"
     }
 
     Loader {

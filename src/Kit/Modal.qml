@@ -25,6 +25,14 @@ Scrim {
     Accessible.role: Accessible.Dialog
     Accessible.name: title
 
+    Shadow {
+        anchors.fill: panel
+        shadowColor: Theme.gold
+        shadowCornerRadius: 2 * Theme.margin
+        shadowScale: 1
+        innerOpacity: 0.25
+    }
+
     Panel {
         id: panel
         x: Theme.margin

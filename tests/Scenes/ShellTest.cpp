@@ -1,4 +1,8 @@
+#include "Engine/RichText.h"
+#include "Scenes/Helpers/SlideMenu.h"
+#include "Scenes/Helpers/UIFade.h"
 #include "Scenes/LoadingScreen/LoadingScreen.h"
+#include "Scenes/Notifications/Markdown/MarkdownRenderer.h"
 #include "Scenes/etc/ConfirmationDialog.h"
 #include "Scenes/etc/HorizontalScrollViewController.h"
 #include "Scenes/etc/IntroAbstract.h"
@@ -138,6 +142,45 @@ TEST_F(ShellTest, ThePagerStepsWithinItsContent)
     ShellProbe::Instance()->Fill(1);
     EXPECT_EQ(offset(), 0);
     EXPECT_FALSE(Shows("leftButton") || Shows("rightButton"));
+}
+
+TEST_F(ShellTest, ARichLabelShowsForeignMarkupAsTextAndFindsItsLinks)
+{
+    Enter();
+    auto* probe = ShellProbe::Instance().Get();
+    const auto article = probe->Self().Find("article").As<RichLabel>();
+    article.OnLinkTapped(probe, [probe](const std::string& id) { probe->answers += id + ";"; });
+    article.SetText(R"(<img src="http://x/y"> <color=red;x>a</b> &copy; <b>&lt;b&gt;)");
+    EXPECT_EQ(TextOf("article"), R"(<img src="http://x/y"> <color=red;x>a</b> &copy; <b>)");
+    Tap("article");
+
+    article.SetText(MarkdownRenderer::ToRichText("# News\n- [One](action:0) and **[two](a\"b&*c*)**"));
+    driver->TapLink("article", "a\"b&*c*");
+    driver->TapLink("article", "action:0");
+    EXPECT_EQ(probe->answers, "a\"b&*c*;action:0;");
+}
+
+TEST_F(ShellTest, ASlideReversesFromWhereItIsAndAFadeEndsClear)
+{
+    Enter();
+    const auto panel = driver->Find("menuPanel");
+    panel.Carried<SlideMenu>()->ToggleMenu();
+    driver->Wait(0.15);
+    EXPECT_NEAR(panel.Position().x, 150, 20);
+    panel.Carried<SlideMenu>()->ToggleMenu();
+    panel.Carried<UIFade>()->FadeOut();
+    driver->Wait(0.15);
+    EXPECT_NEAR(panel.Position().x, 75, 20);
+    driver->Wait(1);
+    EXPECT_EQ(panel.Position(), (Vec2{0, -790}));
+    EXPECT_EQ(panel.Opacity(), 0);
+}
+
+TEST_F(ShellTest, ASliderTextFollowsItsSlider)
+{
+    Enter();
+    driver->Find("slider").As<Slider>().SetValue(12);
+    EXPECT_EQ(TextOf("textComponent"), "12/30");
 }
 
 TEST(HeadCrop, StaysInsideThePicture)

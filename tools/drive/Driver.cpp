@@ -28,6 +28,7 @@ constexpr auto RealFrame = 16ms;
 constexpr double HoldSeconds = 1.5;
 constexpr double DragSeconds = 0.3;
 constexpr int MostDismissTaps = 50;
+constexpr int LinkSearchStep = 16;
 
 struct SeenElement
 {
@@ -111,6 +112,27 @@ void Driver::Dismiss(const std::string& target)
             throw DriveError(target + " does not go away");
         Tap(target);
     }
+}
+
+void Driver::TapLink(const std::string& target, const std::string& id)
+{
+    auto& label = Shown(target);
+    for (int y = LinkSearchStep; y < label.height(); y += LinkSearchStep)
+    {
+        for (int x = LinkSearchStep; x < label.width(); x += LinkSearchStep)
+        {
+            QString link;
+            QMetaObject::invokeMethod(&label, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(double, x),
+                                      Q_ARG(double, y));
+            if (link == ToQt(id))
+            {
+                const auto place = ToCentred(Canvas(), Canvas().mapFromItem(&label, QPointF(x, y)));
+                Press(place, place, 0);
+                return;
+            }
+        }
+    }
+    throw DriveError(fmt::format("{} has no link {}", target, id));
 }
 
 void Driver::Hold(const std::string& target)

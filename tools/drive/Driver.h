@@ -53,6 +53,8 @@ public:
     void Tap(const std::string& target);
     /// Taps the target until it is gone, as a story box goes after its last line; nothing if it is not shown.
     void Dismiss(const std::string& target);
+    /// Taps the link with that id in a rich label.
+    void TapLink(const std::string& target, const std::string& id);
     void Hold(const std::string& target);
     void Drag(const std::string& from, const std::string& to);
     /// Drags from the target's centre by that much, y up.

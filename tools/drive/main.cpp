@@ -63,6 +63,11 @@ void Run(Driver& driver, Sandbox::Server* sandbox, const std::string& line)
     const std::map<std::string, std::function<void()>> commands{
         {"tap", [&] { driver.Tap(words.Word()); }},
         {"dismiss", [&] { driver.Dismiss(words.Word()); }},
+        {"link",
+         [&] {
+             const auto target = words.Word();
+             driver.TapLink(target, words.Rest());
+         }},
         {"hold", [&] { driver.Hold(words.Word()); }},
         {"drag",
          [&] {

@@ -4,6 +4,7 @@
 #include "Engine/Quick/Carries.h"
 #include "Engine/Quick/PictureItem.h"
 #include "Engine/Quick/PointerArea.h"
+#include "Engine/Quick/ShadowItem.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -19,6 +20,7 @@ void RegisterTypesAndFonts()
     qmlRegisterType<Carries>("Engine", 1, 0, "Carries");
     qmlRegisterType<PictureItem>("Engine", 1, 0, "Picture");
     qmlRegisterType<PointerArea>("Engine", 1, 0, "PointerArea");
+    qmlRegisterType<ShadowItem>("Engine", 1, 0, "ShadowMesh");
 
     for (QDirIterator fonts(":/fonts"); fonts.hasNext();)
         QFontDatabase::addApplicationFont(fonts.next());
