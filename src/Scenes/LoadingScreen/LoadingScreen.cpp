@@ -1,5 +1,6 @@
 #include "Scenes/LoadingScreen/LoadingScreen.h"
 
+#include "DataManager/UserDataManager.h"
 #include "Scenes/etc/MenuButtons.h"
 
 namespace Vessalin
@@ -37,8 +38,8 @@ Task<> LoadingScreen::OfferReloadLater()
 // The home scene hides the overlay when it has loaded.
 Task<> LoadingScreen::Reload()
 {
+    co_await UserDataManager::Instance()->LoadOrSyncAsync();
     MenuButtons::GoToHome();
-    co_return;
 }
 
 LoadingScope::LoadingScope()

@@ -25,6 +25,11 @@ ScreenFrame {
         property string action: screen.goesHome ? "GoToHome" : ""
     }
 
+    Carries {
+        type: "SceneMusic"
+        property string music: screen.music
+    }
+
     HelpButton {
         id: helpButton
         anchors.fill: screen.corner

@@ -1,0 +1,21 @@
+#include "Scenes/etc/CarouselItem.h"
+
+#include "DataManager/StaticDataManager.h"
+
+namespace Vessalin
+{
+REGISTER_SCENE_OBJECT(CarouselItem);
+
+void CarouselItem::Setup(const Ptr<PlayerCharacter>& playerCharacter)
+{
+    character = playerCharacter;
+    if (!character)
+        return;
+    if (const auto data = StaticDataManager::Instance()->Characters().Get(character->character_data_id))
+        portrait->Show(data);
+    else
+        Log::Error("CarouselItem.Setup: character_data_id '{}' not found in StaticDataManager.Characters; "
+                   "skipping sprite load.",
+                   character->character_data_id);
+}
+} // namespace Vessalin
