@@ -6,6 +6,12 @@ Rectangle {
     id: portrait
 
     property bool showsLevel: true
+    property bool pressed: false
+    // For a template whose own code fills the parts.
+    readonly property alias characterImage: characterImage
+    readonly property alias rarityImage: rarityImage
+    readonly property alias starsImage: starsImage
+    readonly property alias levelText: portraitLevelText
 
     implicitWidth: 180
     implicitHeight: 240
@@ -49,5 +55,12 @@ Rectangle {
             color: Theme.heading
             font { bold: true; pixelSize: Theme.smallSize }
         }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: portrait.radius
+        color: Theme.shade
+        visible: portrait.pressed
     }
 }

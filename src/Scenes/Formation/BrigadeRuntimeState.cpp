@@ -1,0 +1,24 @@
+#include "Scenes/Formation/BrigadeRuntimeState.h"
+
+#include <stdexcept>
+
+namespace Vessalin
+{
+BrigadeRuntimeState::BrigadeRuntimeState(const Brigade& brigade) : slots(brigade.formation.slots)
+{
+    for (const auto& assignment : brigade.assignments)
+    {
+        if (!assignment.slot)
+            continue;
+        const auto& slotId = assignment.slot->id;
+        if (slotId.empty() || !assignmentsBySlot.emplace(slotId, assignment).second)
+            throw std::invalid_argument("Brigade " + brigade.id + ": the slot id '" + slotId + "' is not unique");
+    }
+}
+
+std::optional<BrigadeAssignment> BrigadeRuntimeState::GetAssignment(const FormationSlot& slot) const
+{
+    const auto found = assignmentsBySlot.find(slot.id);
+    return found == assignmentsBySlot.end() ? std::nullopt : std::optional(found->second);
+}
+} // namespace Vessalin
