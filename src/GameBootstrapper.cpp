@@ -120,6 +120,8 @@ void GameBootstrapper::CompleteAuthentication(bool success)
         authenticationTask->Complete(success);
     else
         Log::Warning("Authentication was completed without a pending request.");
+    if (success)
+        OnAuthenticationCompleted.Raise();
 }
 
 Task<> GameBootstrapper::InitializeNotificationsAsync()

@@ -32,6 +32,8 @@ public:
     bool IsAuthenticated() const { return authenticated; }
 
     Event<> OnProgressChanged;
+    /// A panel has signed the player in, whether or not start-up was waiting for that.
+    Event<> OnAuthenticationCompleted;
     Event<> OnBootstrapCompleted;
     Event<std::string> OnBootstrapFailed;
 

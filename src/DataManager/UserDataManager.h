@@ -70,6 +70,8 @@ public:
     Task<Ptr<Brigade>> GetBrigadeAsync(std::string id, bool save);
     void AddOrUpdateBrigade(Ptr<Brigade> brigade);
     void RemoveBrigade(std::string brigadeId);
+    /// In memory only, so that each is fetched anew.
+    void ForgetBrigades() { state.brigades.Clear(); }
 
     Ptr<UserStat> GetStat(UserStatName name) const { return state.stats.Get(name); }
     void AddOrUpdateStat(Ptr<UserStat> stat);

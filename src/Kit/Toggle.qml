@@ -12,6 +12,7 @@ TapArea {
     implicitHeight: Theme.touch
     opacity: enabled ? 1 : Theme.disabledOpacity
     onClicked: {
+        glide.enabled = true // Not before, so that a stored value shows at once.
         value = !value
         edited()
     }
@@ -44,7 +45,7 @@ TapArea {
             color: toggle.value ? Theme.heading : Theme.muted
             scale: toggle.pressed ? 0.85 : 1
 
-            Behavior on x { NumberAnimation { duration: 90 } }
+            Behavior on x { id: glide; enabled: false; NumberAnimation { duration: 90 } }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "assets/Backdrop.h"
 #include "assets/Brushes.h"
+#include "assets/Island.h"
 
 #include <stdexcept>
 
@@ -142,8 +143,16 @@ QImage Row(const Recipe& recipe)
 QImage Render(const Recipe& recipe)
 {
     static const QMap<QString, QImage (*)(const Recipe&)> kinds{
-        {"backdrop", RenderBackdrop}, {"emblem", Emblem},     {"frame", Frame}, {"glow", Glow},     {"icon", Icon},
-        {"medallion", Medallion},     {"portrait", Portrait}, {"row", Row},     {"stroke", Stroke},
+        {"backdrop", RenderBackdrop},
+        {"emblem", Emblem},
+        {"frame", Frame},
+        {"glow", Glow},
+        {"icon", Icon},
+        {"medallion", Medallion},
+        {"portrait", Portrait},
+        {"row", Row},
+        {"stroke", Stroke},
+        {"island", RenderIsland},
     };
     if (!kinds.contains(recipe.kind))
         throw std::runtime_error("there is no kind " + recipe.kind.toStdString());

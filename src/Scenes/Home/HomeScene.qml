@@ -1,0 +1,156 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+import Game
+
+Backdrop {
+    source: "Backdrops/Home"
+
+    component Gauge: RowLayout {
+        property alias icon: picture.source
+        default property alias lines: column.data
+
+        Layout.preferredWidth: 1
+        Layout.fillWidth: true
+        spacing: Theme.smallGap
+
+        children: [
+            Picture { id: picture; Layout.preferredWidth: 76; Layout.preferredHeight: 76 },
+            ColumnLayout { id: column; spacing: Theme.smallGap / 2 }
+        ]
+    }
+
+    component Tile: TileButton {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 270
+        textSize: Theme.buttonSize
+    }
+
+    component SmallTile: TileButton {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+    }
+
+    Carries { id: view; type: "HomeSceneView" }
+    Carries { type: "HomeSceneController" }
+    Carries { type: "HomeAuthenticationController" }
+    Carries { type: "SceneMusic"; property string music: "Home" }
+
+    Shadow {
+        anchors.fill: standing
+        shadowCornerRadius: 2 * Theme.gap
+        shadowScale: 1
+        shadowOffsetY: Theme.smallGap
+        innerOpacity: 0.6
+    }
+
+    Panel {
+        id: standing
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+        height: gauges.y + gauges.height + Theme.gap
+
+        TapArea {
+            id: usernameButton
+            width: parent.width
+            height: 164
+            text: "Profile"
+            opacity: pressed ? Theme.disabledOpacity : 1
+
+            GridLayout {
+                anchors { fill: parent; margins: Theme.margin; topMargin: Theme.gap; bottomMargin: Theme.smallGap }
+                columns: 3
+                columnSpacing: Theme.gap
+                rowSpacing: 0
+
+                Picture { Layout.rowSpan: 2; Layout.preferredWidth: 120; Layout.preferredHeight: 120; source: "Home/Crest" }
+                Heading { id: usernameText; Layout.fillWidth: true }
+                Heading { id: levelText; Layout.alignment: Qt.AlignRight; font.pixelSize: Theme.buttonSize }
+                Bar { id: xpSlider; Layout.fillWidth: true }
+
+                Row {
+                    Layout.alignment: Qt.AlignRight
+                    spacing: Theme.smallGap
+
+                    Label { id: xpLeftText; font.pixelSize: Theme.smallSize }
+                    Caption { text: "to next"; visible: xpLeftText.text !== "" }
+                }
+            }
+        }
+
+        RowLayout {
+            id: gauges
+            anchors { left: parent.left; right: parent.right; top: usernameButton.bottom; margins: Theme.gap; topMargin: Theme.smallGap }
+            spacing: Theme.gap
+
+            Gauge {
+                icon: "Icons/Energy"
+
+                RowLayout {
+                    Label { Layout.fillWidth: true; text: "Energy" }
+                    Label { id: energyText }
+                }
+                Bar { id: energySlider; Layout.fillWidth: true; fillColor: Theme.energy }
+                Caption { id: energyRegenText; Layout.fillWidth: true }
+            }
+
+            Gauge {
+                icon: "Icons/Morale"
+
+                Label { text: "Morale" }
+                Bar { id: moraleSlider; Layout.fillWidth: true; fillColor: Theme.morale }
+                Caption { id: moraleRegenText; Layout.fillWidth: true }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        spacing: Theme.gap
+
+        Button {
+            id: adventureButton
+            Layout.fillWidth: true
+            Layout.preferredHeight: 200
+            primary: true
+            text: "Adventure"
+            textSize: Theme.displaySize
+            icon: "Icons/Battle"
+            iconSize: 130
+
+            Shadow {
+                z: -1
+                anchors.fill: parent
+                targetButton: adventureButton
+                shadowColor: Theme.actionTop
+                shadowCornerRadius: 2 * Theme.gap
+                shadowScale: 1
+                shadowTransition: 0.15
+                innerOpacity: 0.6
+                shadowHoverInnerOpacity: 1
+            }
+        }
+
+        RowLayout {
+            spacing: Theme.gap
+
+            Tile { id: forgePactButton; text: "Pacts"; icon: "Icons/Pact"; Badge { id: forgePactNotification; visible: false } }
+            Tile { id: vessalinButton; text: "Vessalin"; icon: "Icons/Ritual" }
+            Tile { id: wagonButton; text: "Wagon"; icon: "Icons/Wagon"; Badge { id: wagonNotification; visible: false } }
+        }
+
+        RowLayout {
+            spacing: Theme.gap
+
+            SmallTile { id: boardButton; text: "Board"; icon: "Icons/Board"; Badge { id: boardNotification; visible: false } }
+            SmallTile { id: infoButton; text: "Info"; icon: "Icons/Info"; Badge { id: infoNotification; visible: false } }
+            SmallTile { id: shopButton; text: "Shop"; icon: "Icons/Shop" }
+            SmallTile { id: moreButton; text: "More"; icon: "Icons/Menu" }
+        }
+    }
+
+    MoreButtonsPanel {}
+    InvitePanel {}
+    WelcomePanel {}
+    LoginPanel {}
+    RegisterUpgradePanel {}
+}

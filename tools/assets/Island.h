@@ -1,0 +1,11 @@
+#pragma once
+
+#include "assets/Recipe.h"
+
+namespace Vessalin::Art
+{
+/// A chart of a land in the sea, strewn with glyphs.
+///
+///     sea=deep,shallow     land=north,south     marks=glyph,glyph,...     size=1016,1480     seed=1
+QImage RenderIsland(const Recipe& recipe);
+} // namespace Vessalin::Art
