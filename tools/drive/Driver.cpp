@@ -75,8 +75,6 @@ Driver::Driver(Options options)
     : options(std::move(options)),
       window(std::make_unique<OffscreenWindow>(QSize(this->options.width, this->options.height)))
 {
-    if (!this->options.credentials)
-        this->options.credentials = std::make_shared<CredentialStore>();
     Restart();
 }
 
@@ -90,6 +88,8 @@ void Driver::Restart()
 {
     game.reset();
     ProcessEvents();
+    if (!options.credentials)
+        options.credentials = std::make_shared<CredentialStore>();
     const PlatformOptions platform{.backendUrl = Platform::CheckBackendUrl(options.backendUrl),
                                    .dataFolder = Platform::CheckDataFolder(options.dataFolder),
                                    .credentials = options.credentials,

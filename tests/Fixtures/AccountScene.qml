@@ -1,0 +1,9 @@
+import QtQuick
+import Game
+
+Item {
+    anchors.fill: parent
+
+    AccountPanel { visible: true }
+    RegisterUpgradePanel {}
+}
