@@ -103,6 +103,13 @@ void UserDataManager::RemoveItem(std::string itemId)
         CacheChanged();
 }
 
+Task<Ptr<UserItem>> UserDataManager::FetchItemStack(std::string itemDataId)
+{
+    const auto stack = co_await Fetch<UserItem>(Endpoint("/items/from-data/{}", itemDataId));
+    AddOrUpdateItem(stack);
+    co_return stack;
+}
+
 int UserDataManager::GetGold() const
 {
     const auto gold = GetItemByDataId(GOLD_ITEM_DATA_ID);
@@ -116,6 +123,14 @@ void UserDataManager::AddGold(int amount)
         gold->count = Saturate(static_cast<long long>(gold->count) + amount);
         CacheChanged();
     }
+}
+
+Task<> UserDataManager::CreditGold(int amount)
+{
+    if (GetItemByDataId(GOLD_ITEM_DATA_ID))
+        AddGold(amount);
+    else if (amount > 0)
+        co_await FetchItemStack(GOLD_ITEM_DATA_ID);
 }
 
 bool UserDataManager::SpendGold(int amount)

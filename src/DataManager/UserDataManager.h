@@ -59,9 +59,13 @@ public:
     /// A count of 0 or less removes the stack.
     void AddOrUpdateItem(Ptr<UserItem> item);
     void RemoveItem(std::string itemId);
+    /// Stores and yields the backend's stack of that item type, whose count includes all granted so far.
+    Task<Ptr<UserItem>> FetchItemStack(std::string itemDataId);
     int GetGold() const;
     /// Does nothing without a gold stack.
     void AddGold(int amount);
+    /// Books gold that the backend has granted; a player without a stack gets the backend's new one.
+    Task<> CreditGold(int amount);
     bool SpendGold(int amount);
     Ptr<UserItem> GetCoffer() const { return GetItemByDataId(COFFER_ITEM_DATA_ID); }
     Ptr<UserItem> GetReliquary() const { return GetItemByDataId(RELIQUARY_ITEM_DATA_ID); }
