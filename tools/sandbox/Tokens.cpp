@@ -1,6 +1,7 @@
 #include "sandbox/Tokens.h"
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -64,6 +65,18 @@ std::string Sha256(const std::string& text)
 {
     std::vector<unsigned char> digest(SHA256_DIGEST_LENGTH);
     SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
+    return Hex(digest);
+}
+
+std::string HashPassword(const std::string& password, const std::string& salt)
+{
+    // Far fewer than a real backend would take, since many tests sign in.
+    constexpr int rounds = 2000;
+    std::vector<unsigned char> digest(SHA256_DIGEST_LENGTH);
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), rounds,
+                          EVP_sha256(), SHA256_DIGEST_LENGTH, digest.data()) != 1)
+        throw std::runtime_error("could not hash a password");
     return Hex(digest);
 }
 

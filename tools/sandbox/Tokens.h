@@ -15,5 +15,6 @@ void Revoke(World& world, const std::string& accountId);
 void ExpireAccessTokens(World& world);
 
 std::string Sha256(const std::string& text);
+std::string HashPassword(const std::string& password, const std::string& salt);
 std::string RandomHex(std::size_t bytes);
 } // namespace Sandbox::Tokens

@@ -28,6 +28,26 @@ Json& World::Row(const std::string& table, const std::string& id, const std::str
     return rows[id];
 }
 
+Json& World::OwnedRow(const std::string& table, const std::string& id, const std::string& what,
+                      const std::string& accountId, const std::string& ownerKey)
+{
+    auto& row = Row(table, id, what);
+    if (row.at(ownerKey) != accountId)
+        throw Refusal(what + " not found", 404);
+    return row;
+}
+
+std::vector<Json*> World::Where(const std::string& table, const std::string& key, const Json& value)
+{
+    std::vector<Json*> rows;
+    for (auto& row : Table(table))
+    {
+        if (const auto cell = row.find(key); cell != row.end() && *cell == value)
+            rows.push_back(&row);
+    }
+    return rows;
+}
+
 Json& World::Insert(const std::string& table, Json row)
 {
     const auto id = NewId();
@@ -59,5 +79,21 @@ int World::Roll(int min, int max)
 std::string IsoTime(std::int64_t seconds)
 {
     return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", fmt::gmtime(seconds));
+}
+
+std::int64_t ParseIsoTime(const std::string& text)
+{
+    std::tm time{};
+    if (!strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &time))
+        throw Refusal("Not a time: " + text, 422);
+    return timegm(&time);
+}
+
+Json ToArray(const std::vector<Json*>& rows)
+{
+    auto array = Json::array();
+    for (const Json* row : rows)
+        array.push_back(*row);
+    return array;
 }
 } // namespace Sandbox

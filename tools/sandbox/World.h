@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Sandbox
 {
@@ -26,6 +27,11 @@ public:
     Json& Table(const std::string& name);
     /// Refuses with 404 and "<what> not found" when there is no such row.
     Json& Row(const std::string& table, const std::string& id, const std::string& what);
+    /// The same, and also when the row is not that account's.
+    Json& OwnedRow(const std::string& table, const std::string& id, const std::string& what,
+                   const std::string& accountId, const std::string& ownerKey = "user_id");
+    /// The rows that have that value under that key.
+    std::vector<Json*> Where(const std::string& table, const std::string& key, const Json& value);
     /// Stores the row under a new "id". A table iterates in the order of insertion.
     Json& Insert(const std::string& table, Json row);
     /// Shaped like a UUID, and ascending.
@@ -42,4 +48,6 @@ public:
 
 /// Such as "2026-01-31T12:00:00Z".
 std::string IsoTime(std::int64_t seconds);
+std::int64_t ParseIsoTime(const std::string& text);
+Json ToArray(const std::vector<Json*>& rows);
 } // namespace Sandbox
