@@ -51,6 +51,17 @@ Json ReadEffect(const std::string& text, const char* typeKey)
     return effect;
 }
 
+/// In a skill's damage and healing, the stat is the user's, from which the amount comes.
+Json WithSourceStats(Json effects)
+{
+    for (auto& effect : effects)
+    {
+        if (effect.at("skilleffecttype") == "Damage" || effect.at("skilleffecttype") == "Heal")
+            effect["sourceStat"] = Json(effect.at("stat"));
+    }
+    return effects;
+}
+
 Json ReadEffects(const Line& line, const char* typeKey)
 {
     auto effects = Json::array();
@@ -132,7 +143,7 @@ Json ReadSkill(const Line& line)
           {"position", targets.at(1)},
           {"include_self", targets[0] == "Self" || (targets[0] == "Allies" && targets[1] != "Adjacent")},
           {"random", HasMark(line, "random")}}},
-        {"skillEffects", ReadEffects(line, "skilleffecttype")}};
+        {"skillEffects", WithSourceStats(ReadEffects(line, "skilleffecttype"))}};
 }
 
 Json ReadItem(const Line& line)

@@ -43,6 +43,8 @@ struct Hooks
     Hook<const std::string&, bool> AccountCreated;
     /// The ids of the account and of its first brigade. Rich accounts and the other players never choose.
     Hook<const std::string&, const std::string&> HeroChosen;
+    /// A battle's row, with its "result", and whether the player won. A lost campaign battle can come again.
+    Hook<Json&, bool> BattleFought;
     /// The id of an account that is about to go. Rows with it as their "user_id" or "owner_id" go by themselves.
     Hook<const std::string&> AccountDeleted;
 };
