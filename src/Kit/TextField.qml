@@ -14,6 +14,8 @@ PointerArea {
     signal edited
     // The player pressed Enter.
     signal accepted
+    // The player pressed Enter, or turned to something else.
+    signal finished
 
     onClicked: {
         input.forceActiveFocus()
@@ -55,6 +57,7 @@ PointerArea {
         activeFocusOnTab: true
         onTextEdited: field.edited()
         onAccepted: field.accepted()
+        onEditingFinished: field.finished()
 
         Accessible.role: Accessible.EditableText
         Accessible.name: field.placeholder

@@ -138,12 +138,40 @@ QImage Row(const Recipe& recipe)
     painter.end();
     return image;
 }
+
+/// Glyphs joined by a line, over three ranks. points=x:y,x:y (fractions, y down)  tint=colour  size=960,340
+QImage Diagram(const Recipe& recipe)
+{
+    constexpr int side = 88;
+    auto image = Blank(recipe.Size("960,340"));
+    const auto area = QRectF(image.rect()).adjusted(side, side * 0.8, -side, -side * 0.8);
+    const auto tint = recipe.Colors("tint", "#c8552e")[0];
+    QPolygonF places;
+    for (const auto& point : recipe.Text("points").split(','))
+        places << QPointF(area.left() + point.section(':', 0, 0).toDouble() * area.width(),
+                          area.top() + point.section(':', 1, 1).toDouble() * area.height());
+
+    Painter painter(image);
+    for (const auto& place : places)
+        DrawGlow(painter, place, side * 0.8, tint);
+    painter.setPen(QPen(WithAlpha(Qt::white, 0.14F), 2, Qt::DashLine));
+    for (const double y : {area.top(), area.center().y(), area.bottom()})
+        painter.drawLine(QLineF(side / 4.0, y, image.width() - side / 4.0, y));
+    painter.setPen(QPen(WithAlpha(Mix(tint, Qt::white, 0.4F), 0.8F), 6));
+    painter.drawPolyline(places);
+    for (const auto& place : places)
+        DrawShaded(painter, GlyphMask(recipe.subject, side), place - QPointF(side, side) / 2,
+                   recipe.Colors("colors", Gilding), 4);
+    painter.end();
+    return image;
+}
 } // namespace
 
 QImage Render(const Recipe& recipe)
 {
     static const QMap<QString, QImage (*)(const Recipe&)> kinds{
         {"backdrop", RenderBackdrop},
+        {"diagram", Diagram},
         {"emblem", Emblem},
         {"frame", Frame},
         {"glow", Glow},

@@ -4,6 +4,8 @@
 #include "Engine/Quick/HitTest.h"
 #include "Engine/Quick/Stage.h"
 
+#include <QQuickWindow>
+
 #include <cmath>
 
 namespace Vessalin
@@ -27,6 +29,11 @@ PointerArea::~PointerArea()
 
 void PointerArea::mousePressEvent(QMouseEvent* event)
 {
+    // A press elsewhere ends the typing, so that the text counts before the tap does.
+    auto* typing = window()->activeFocusItem();
+    if (typing && typing->flags().testFlag(ItemAcceptsInputMethod) && !isAncestorOf(typing))
+        typing->setFocus(false);
+
     Track(*event);
     pointer = {.position = pointer.position, .pressPosition = pointer.position};
     gesture = Gesture::Press;

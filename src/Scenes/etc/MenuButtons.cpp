@@ -1,8 +1,18 @@
 #include "Scenes/etc/MenuButtons.h"
 
+#include "DataManager/SecureStorage.h"
+
 namespace Vessalin
 {
 REGISTER_SCENE_OBJECT(MenuButtons);
+
+void MenuButtons::GoToPrevious()
+{
+    if (const auto previous = SecureStorage::LoadPreviousScene(); Scenes::Exists(previous))
+        Scenes::Load(previous);
+    else
+        GoToHome();
+}
 
 void MenuButtons::OnCreated()
 {

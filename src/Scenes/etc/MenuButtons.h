@@ -13,6 +13,8 @@ class MenuButtons : public SceneObject
 {
 public:
     static void GoToHome() { Scenes::Load("HomeScene"); }
+    /// To the scene stored as the one to return to, or home when there is no such scene.
+    static void GoToPrevious();
     static void GoToBloodCoins() { Scenes::Load("BloodCoinsScene"); }
 
 private:

@@ -1,0 +1,29 @@
+#include "Scenes/FormationScene/CharacterPickerItem.h"
+
+#include "DataManager/StaticDataManager.h"
+
+namespace Vessalin
+{
+REGISTER_SCENE_OBJECT(CharacterPickerItem);
+
+Task<> CharacterPickerItem::Setup(Ptr<PlayerCharacter> character,
+                                  std::function<void(const Ptr<PlayerCharacter>&)> onSelect)
+{
+    const auto data = StaticDataManager::Instance()->Characters().Get(character->character_data_id);
+    if (!data)
+    {
+        Log::Error("CharacterPickerItem: character_data_id {} not found in Characters", character->character_data_id);
+        co_return;
+    }
+    co_await Setup(data, [character, onSelect](const Ptr<const CharacterData>&) { onSelect(character); });
+    levelText.SetText(fmt::format("LV{}", character->level));
+}
+
+Task<> CharacterPickerItem::Setup(Ptr<const CharacterData> data,
+                                  std::function<void(const Ptr<const CharacterData>&)> onSelect)
+{
+    co_await portrait->Show(data);
+    button.SetText(data->name);
+    button.OnClick(this, [data, onSelect] { onSelect(data); });
+}
+} // namespace Vessalin
