@@ -33,7 +33,8 @@ TEST_F(CharacterViewTest, ShowsGainsAndPagesThroughTheSkills)
     auto after = before;
     after.current_stats.HP += 112;
     after.current_stats.AGI -= 3;
-    after.playerSkills = {before.playerSkills.at(0), before.playerSkills.at(0), {.skillData_id = "unknown", .level = 4}};
+    after.playerSkills = {
+        before.playerSkills.at(0), before.playerSkills.at(0), {.skillData_id = "unknown", .level = 4}};
     const auto closed = OpenCard(after, {.before = before});
     EXPECT_EQ(TextOf("characterCard>levelText"), fmt::format("{}/170", after.level));
     EXPECT_EQ(TextOf("hpText"), std::to_string(after.current_stats.HP));

@@ -32,9 +32,10 @@ protected:
 
 TEST_F(HomeSceneTest, ShowsThePlayersStandingAndTheBadges)
 {
-    sandbox.AddFault({.match = "GET /data/home",
-                      .status = 200,
-                      .body = R"({"wagon_count":150,"user_notification_count":1,"system_notification_count":0,"pact_count":7})"});
+    sandbox.AddFault(
+        {.match = "GET /data/home",
+         .status = 200,
+         .body = R"({"wagon_count":150,"user_notification_count":1,"system_notification_count":0,"pact_count":7})"});
     StartAtHome();
     const auto store = UserDataManager::Instance();
     const auto hero = store->GetCharacter(SecureStorage::LoadHeroID());
@@ -126,15 +127,17 @@ TEST(RegenText, CountsTheRunningPointAndTheMissingOnes)
         double minutesAgo;
         const char* text;
     } cases[] = {
-        {10, 30, 0, "Full recover [00:00]"},       {5, 30, 10, "Full recover in [02:20]"},
-        {9, 30, 45, "Full recover in [00:15]"},    {8, 30, 60, "Full recover in [00:30]"},
-        {8, 30, -10, "Full recover in [00:30]"},   {4, 300, 0, "Full recover in [25:00]"},
-        {9, 30, 0.5, "Full recover in [00:29]"},   {5, 0, 10, ""},
+        {10, 30, 0, "Full recover [00:00]"},     {5, 30, 10, "Full recover in [02:20]"},
+        {9, 30, 45, "Full recover in [00:15]"},  {8, 30, 60, "Full recover in [00:30]"},
+        {8, 30, -10, "Full recover in [00:30]"}, {4, 300, 0, "Full recover in [25:00]"},
+        {9, 30, 0.5, "Full recover in [00:29]"}, {5, 0, 10, ""},
     };
     const auto now = DateTime::FromUnixMilliseconds(1'800'000'000'000);
     for (const auto& each : cases)
     {
-        const UserStat stat{.value = each.value, .max_value = 10, .regen_rate = each.rate,
+        const UserStat stat{.value = each.value,
+                            .max_value = 10,
+                            .regen_rate = each.rate,
                             .last_updated = now.AddSeconds(-60 * each.minutesAgo)};
         EXPECT_EQ(GetRegenText(stat, now), each.text);
     }
