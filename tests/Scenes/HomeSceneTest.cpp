@@ -106,8 +106,7 @@ TEST_F(HomeSceneTest, OneAccountRedeemsAnothersCodeOnce)
     EXPECT_EQ(code, UserDataManager::Instance()->Profile()->invite_code);
     EXPECT_EQ(Redeem(code), "You cannot use your own invite code");
 
-    dataFolder += "-of-a-friend";
-    driver.reset();
+    SwitchDevice("friend");
     StartAtHome();
     const auto waiting = BadgeOf("wagonNotification");
     OpenInvitePanel();

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Support/GameTest.h"
+#include "Support/PlayerTest.h"
 
 namespace Vessalin
 {
 /// A journey of a player with a well-stocked account: `StartAtHome(); OpenFromMenu("itemsButton", "ItemScene");`
-class HomeTest : public GameTest
+class HomeTest : public PlayerTest
 {
 protected:
-    HomeTest() : GameTest({.rich = true}) {}
+    using PlayerTest::PlayerTest;
 
     /// Starts the game, or starts it again, and plays it up to the home screen. No story is told, and the
     /// login bonus is passed by.
