@@ -20,7 +20,8 @@ Flickable {
 
     Accessible.role: Accessible.List
 
-    Rectangle {
+    // Properties rather than children, so that neither is ever taken for the content.
+    readonly property Item indicator: Rectangle {
         parent: view
         x: view.width - width
         y: view.visibleArea.yPosition * view.height
@@ -32,7 +33,7 @@ Flickable {
         visible: view.contentHeight > view.height + 1
     }
 
-    Paragraph {
+    readonly property Item emptyNote: Paragraph {
         parent: view
         objectName: "emptyText"
         x: Theme.margin

@@ -41,7 +41,6 @@ TEST_F(CharacterViewTest, ShowsGainsAndPagesThroughTheSkills)
     EXPECT_EQ(TextOf("hpPlusText"), "+112");
     EXPECT_EQ(TextOf("agiPlusText"), "-3");
     EXPECT_FALSE(Shows("atkPlusText") || Shows("cancelButton") || Shows("leftButton"));
-    driver->Shot("/tmp/shell/card.png");
 
     EXPECT_FALSE(driver->CanReach("'Lv 4'"));
     Tap("rightButton");
@@ -116,7 +115,6 @@ TEST_F(CharacterViewTest, TheCarouselAdvancesWrapsAndFollowsSwipes)
     EXPECT_EQ(pageAfterSwipe(-300), 1);
     EXPECT_EQ(pageAfterSwipe(-60), 1);
     EXPECT_EQ(pageAfterSwipe(-200), 2) << "a short drag settles on the nearest page";
-    driver->Shot("/tmp/shell/carousel.png");
     driver->Wait(12);
     EXPECT_EQ(carousel->CurrentPage(), 5);
     driver->Wait(4);

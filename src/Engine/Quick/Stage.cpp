@@ -94,7 +94,7 @@ void Stage::Step(double delta)
 void Stage::FinishFrame()
 {
     DeleteDestroyed();
-    if (!requestedScene.empty())
+    while (!requestedScene.empty()) // A scene that hands over at once is never drawn.
         ReplaceScene();
     objects.RunFirstFrames();
 }
