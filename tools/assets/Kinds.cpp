@@ -66,7 +66,7 @@ QImage Emblem(const Recipe& recipe)
     return image;
 }
 
-/// A lit glyph in a ring. ring=colour  side=256
+/// A lit glyph in a ring, with studs below it for a rank. ring=colour  pips=0  side=256
 QImage Medallion(const Recipe& recipe)
 {
     const int side = qRound(recipe.Number("side", 256));
@@ -81,6 +81,12 @@ QImage Medallion(const Recipe& recipe)
     painter.setBrush(face);
     painter.setPen(QPen(recipe.Colors("ring", "#d9b36a")[0], side * 0.05));
     painter.drawEllipse(centre, side * 0.47, side * 0.47);
+
+    const int pips = qRound(recipe.Number("pips", 0));
+    painter.setPen(QPen(Qt::black, side * 0.015));
+    painter.setBrush(recipe.Colors("colors", Gilding)[0]);
+    for (int pip = 0; pip < pips; ++pip)
+        painter.drawEllipse(centre + QPointF((pip - (pips - 1) / 2.0) * 0.13, 0.36) * side, side * 0.05, side * 0.05);
     painter.end();
     return image;
 }

@@ -1,5 +1,6 @@
 #include "Scenes/CharacterView/CharacterView.h"
 
+#include "DataManager/BloodLinkedProgressionController.h"
 #include "DataManager/StaticDataManager.h"
 #include "DataManager/UserDataManager.h"
 #include "Scenes/CharacterView/CharacterPortrait.h"
@@ -45,6 +46,8 @@ Task<> CharacterView::Setup(PlayerCharacter playerCharacter, Callback onCancel, 
     if (onCancel)
         cancelButton.OnClick(this, std::move(onCancel));
     OKButton.OnClick(this, onOK ? std::move(onOK) : [this] { Close(); });
+    if (isBloodLinked)
+        progression = co_await BloodLinkedProgressionController::Instance()->SelectAsync(character.id);
     Self().Show();
 }
 

@@ -6,6 +6,7 @@
 
 namespace Vessalin
 {
+struct BloodLinkedProgression;
 class CharacterPortrait;
 class HorizontalScrollViewController;
 
@@ -25,6 +26,8 @@ public:
     void Close();
 
     bool IsBloodLinked() const { return isBloodLinked; }
+    /// With both trees; null unless the character is blood-linked and they could be loaded.
+    const Ptr<const BloodLinkedProgression>& Progression() const { return progression; }
 
 private:
     struct StatRow
@@ -70,6 +73,7 @@ private:
     PlayerCharacter character;
     TaskSource<> tcs{this};
     bool isBloodLinked = false;
+    Ptr<const BloodLinkedProgression> progression;
 };
 
 struct CardOptions

@@ -1,0 +1,267 @@
+#include "API/AuthService.h"
+#include "DataManager/CollectionManager.h"
+#include "DataManager/HeroManager.h"
+#include "DataManager/SecureStorage.h"
+#include "DataManager/StaticDataManager.h"
+#include "GameBootstrapper.h"
+#include "Platform/Files.h"
+#include "Support/PlayerTest.h"
+#include "sandbox/Archives.h"
+
+#include <gmock/gmock.h>
+
+namespace Vessalin
+{
+namespace
+{
+using Sandbox::Fault;
+using Sandbox::MakeZip;
+using testing::ElementsAre;
+
+class BootTest : public PlayerTest
+{
+protected:
+    struct Listener : LifetimeOwner
+    {
+    };
+
+    BootTest() : PlayerTest(Sandbox::Options{}) {}
+
+    std::string BootFailure()
+    {
+        Launch();
+        Until("restartHint");
+        EXPECT_EQ(Banner(), TextOf("statusText"));
+        return Banner();
+    }
+
+    void BootWithHero()
+    {
+        Boot();
+        ASSERT_TRUE(Await(HeroManager::Instance()->ChooseHero(HeroManager::Instance()->Heroes().at(0).id)));
+        Store().SetCharacterLocked(SecureStorage::LoadHeroID(), true);
+    }
+
+    void LoseSession()
+    {
+        SecureStorage::ClearTokens();
+        Launch();
+        Until("welcomePanel");
+    }
+
+    void FillForm(const std::string& name, const std::string& repeated)
+    {
+        Type("usernameInput", name);
+        Type("emailInput", name + "@game.example");
+        Type("firstNameInput", "Ida");
+        Type("lastNameInput", "Thorn");
+        Type("passwordInput", "open-sesame");
+        Type("confirmPasswordInput", repeated);
+        Tap("registerButton");
+    }
+
+    void ExpectNothingOf(const std::string& heroId)
+    {
+        EXPECT_FALSE(StoredOnDisk(heroId));
+        EXPECT_FALSE(Store().GetCharacter(heroId) || Store().IsCharacterLocked(heroId));
+        EXPECT_TRUE(CollectionManager::Instance()->GetAllCharacters().empty());
+    }
+};
+
+TEST_F(BootTest, AFreshInstallSignsInAsAGuestAndARelaunchDownloadsNothing)
+{
+    sandbox.AddFault({.match = "GET /ping", .hold = true});
+    Launch();
+    driver->Settle();
+    Listener listener;
+    std::vector<std::string> shown;
+    GameBootstrapper::Instance()->OnProgressChanged.Subscribe(&listener, [&] {
+        const auto line = GameBootstrapper::Instance()->StatusMessage() + " " +
+                          std::to_string(RoundHalfEven(GameBootstrapper::Instance()->Progress() * 100));
+        if (shown.empty() || shown.back().substr(0, 10) != line.substr(0, 10))
+            shown.push_back(line);
+    });
+    sandbox.ReleaseHeld();
+    Until("IntroScene");
+    EXPECT_THAT(shown, ElementsAre("Checking account... 0", "Loading static data... 10", "Loading media... 30",
+                                   "Downloading media... 0% 30", "Syncing user... 70", "Setting up notifications... 90",
+                                   "Loading heroes... 90", "Ready 100"));
+    EXPECT_TRUE(AuthService::Instance()->IsGuest());
+    EXPECT_EQ(CacheDifference(), "");
+
+    Await(HeroManager::Instance()->ChooseHero(HeroManager::Instance()->Heroes().at(0).id));
+    Boot();
+    EXPECT_NE(Scenes::CurrentName(), "IntroScene");
+    EXPECT_FALSE(SecureStorage::LoadFirstLaunch());
+    for (const auto* once : {"POST /auth/guest-login", "POST /auth/refresh", "GET /data/bundle", "GET /media/bundle"})
+        EXPECT_EQ(Sent(once), 1) << once;
+}
+
+TEST_F(BootTest, AFailedStepShowsOnBannerAndStatusLine)
+{
+    const std::vector<std::pair<Fault, std::string>> cases{
+        {{.match = "GET /ping", .drop = true, .times = Fault::Always}, "Unknown error"},
+        {{.match = "GET /ping", .body = "{}"}, "API not reachable"},
+        {{.match = "GET /data/version", .status = 500}, "Failed to fetch static data version"},
+        {{.match = "GET /data/bundle", .status = 500}, "Failed to download static data bundle"},
+        {{.match = "GET /media/version", .status = 500}, "Failed to fetch media version"},
+        {{.match = "GET /media/bundle", .status = 503}, "API Error 503"},
+    };
+    for (const auto& [fault, message] : cases)
+    {
+        sandbox.AddFault(fault);
+        EXPECT_EQ(BootFailure(), message);
+        sandbox.ClearFaults();
+    }
+    Boot();
+}
+
+TEST_F(BootTest, AFirstGuestLoginThatFailsLeadsToTheWelcomePanelNextTime)
+{
+    sandbox.AddFault({.match = "POST /auth/guest-login", .status = 500, .times = 2});
+    EXPECT_EQ(BootFailure(), "Guest login failed.");
+    Launch();
+    Tap("guestButton");
+    EXPECT_EQ(Banner(), "Guest ID allready in use. Login with Credentials.");
+    Tap("guestButton");
+    Until("IntroScene");
+}
+
+TEST_F(BootTest, RegisteringOnAUsedDeviceLeavesNothingOfTheLastAccount)
+{
+    BootWithHero();
+    const auto heroId = SecureStorage::LoadHeroID();
+    LoseSession();
+    Tap("registerButton");
+    Tap("cancelButton");
+    Tap("registerButton");
+    FillForm("idathorn", "Open-sesame");
+    EXPECT_EQ(TextOf("errorText"), "Passwords do not match");
+    EXPECT_EQ(Sent("POST /auth/register"), 0);
+
+    FillForm("idathorn", "open-sesame");
+    Until("IntroScene");
+    ExpectNothingOf(heroId);
+    EXPECT_EQ(Store().User()->username, "idathorn");
+    EXPECT_FALSE(HeroManager::Instance()->Heroes().empty());
+    EXPECT_FALSE(StoredOnDisk("open-sesame") || Logged("open-sesame"));
+}
+
+TEST_F(BootTest, LoggingInAsAnotherPlayerWithoutAHeroLeadsToTheHeroChoice)
+{
+    BootWithHero();
+    Boot();
+    const auto heroId = SecureStorage::LoadHeroID();
+    Await(AuthService::Instance()->Register("idathorn", "ida@game.example", "Ida", "Thorn", "open-sesame"));
+    LoseSession();
+    Tap("loginButton");
+    Tap("cancelButton");
+    Tap("loginButton");
+    Type("usernameInput", "idathorn");
+    Type("passwordInput", "wrong");
+    Tap("loginButton");
+    EXPECT_NE(TextOf("errorText"), "");
+
+    const int heroLists = Sent("GET /characters/heroes");
+    Type("passwordInput", "open-sesame");
+    Tap("loginButton");
+    Until("IntroScene");
+    ExpectNothingOf(heroId);
+    EXPECT_GT(Sent("GET /characters/heroes"), heroLists);
+}
+
+TEST_F(BootTest, TheSamePlayerSigningInAgainKeepsTheLocks)
+{
+    BootWithHero();
+    LoseSession();
+    Tap("guestButton");
+    EXPECT_TRUE(GameBootstrapper::Instance()->IsReady());
+    EXPECT_TRUE(Store().IsCharacterLocked(SecureStorage::LoadHeroID()));
+}
+
+TEST_F(BootTest, AGuestUpgradesAndLogsOutEvenWithTheBackendFailing)
+{
+    BootWithHero();
+    const auto heroId = SecureStorage::LoadHeroID();
+    driver->LoadScene("AccountScene");
+    EXPECT_EQ(TextOf("accountTypeText"), "Guest Account");
+    Tap("upgradeButton");
+    FillForm("idathorn", "open-sesame");
+    EXPECT_EQ(TextOf("accountTypeText"), "Registered Account");
+    EXPECT_EQ(TextOf("emailText"), "idathorn@game.example");
+    EXPECT_FALSE(AuthService::Instance()->IsGuest());
+
+    sandbox.AddFault({.match = "POST /auth/logout", .status = 500});
+    Tap("logoutButton");
+    Until("welcomePanel");
+    ExpectNothingOf(heroId);
+    EXPECT_EQ(sandbox.Requests("GET /ping").back().bearer, "");
+}
+
+TEST_F(BootTest, AfterADeletionANewAccountStartsFromNothing)
+{
+    BootWithHero();
+    const auto heroId = SecureStorage::LoadHeroID();
+    sandbox.AddFault({.match = "DELETE /auth/delete-account", .status = 500});
+    EXPECT_FALSE(Await(AuthService::Instance()->DeleteAccount()));
+    EXPECT_EQ(SecureStorage::LoadHeroID(), heroId);
+
+    EXPECT_TRUE(Await(AuthService::Instance()->DeleteAccount()));
+    ExpectNothingOf(heroId);
+    driver->LoadScene("BootScene");
+    Tap("guestButton");
+    Until("IntroScene");
+}
+
+TEST_F(BootTest, DamagedFilesDoNoHarmAndAFailedSyncStartsFromTheCache)
+{
+    BootWithHero();
+    const auto heroId = SecureStorage::LoadHeroID();
+    for (const auto& path :
+         {Files::DataPath("user_cache.json"), Files::DataPath("local_state.json"), Files::DataPath("collection.json"),
+          Files::List(Files::DataPath("static_data/skills"), "*").at(0)})
+        Files::Write(path, Files::Read(path).substr(0, 20));
+    Boot();
+    EXPECT_EQ(Sent("GET /data/bundle"), 2);
+    EXPECT_EQ(CacheDifference(), "");
+    EXPECT_EQ(CollectionManager::Instance()->GetAllCharacters().empty(), false);
+
+    sandbox.AddFault({.match = "GET /data/sync", .status = 500});
+    Boot();
+    EXPECT_TRUE(Logged("keeping the cached bundle"));
+    EXPECT_TRUE(Store().GetCharacter(heroId));
+}
+
+TEST_F(BootTest, ANewBundleReplacesTheOldOneOnlyWhenItIsSound)
+{
+    Boot();
+    const auto allFiles = [&] { return Files::List(dataFolder, "*", Files::Depth::WithSubfolders); };
+    const auto before = allFiles();
+    const auto offer = [&](const std::string& family, const std::string& archive) {
+        sandbox.AddFault({.match = "GET /" + family + "/version", .body = R"({"data_version":"next"})"});
+        sandbox.AddFault({.match = "GET /" + family + "/bundle", .body = archive});
+    };
+
+    for (const auto* family : {"data", "media"})
+    {
+        for (const auto& archive :
+             {std::string("no archive"), MakeZip({{"../escaped.png", "x"}, {"characters/a.json", "{"}})})
+        {
+            offer(family, archive);
+            EXPECT_NE(BootFailure(), "");
+            EXPECT_EQ(allFiles(), before);
+        }
+    }
+
+    offer(
+        "data",
+        MakeZip({{"characters/a.json", R"({"id":"a","characterName":"Newcomer"})"}, {"skills/", ""}, {"items/", ""}}));
+    offer("media", MakeZip({{"characters/a.png", "x"}, {"../escaped.png", "x"}}));
+    Boot();
+    EXPECT_TRUE(StaticDataManager::Instance()->GetCharacter("Newcomer"));
+    EXPECT_THAT(Files::List(dataFolder, "*.png", Files::Depth::WithSubfolders),
+                ElementsAre(Files::DataPath("media/characters/a.png")));
+    EXPECT_EQ(SecureStorage::LoadVersion() + SecureStorage::LoadMediaVersion(), "nextnext");
+}
+} // namespace
+} // namespace Vessalin
