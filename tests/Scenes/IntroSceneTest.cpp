@@ -66,6 +66,19 @@ TEST_F(IntroSceneTest, AFailedHeroListCanBeFetchedAgainAndEachSloganGetsItsFullT
     EXPECT_FALSE(Shows("sloganFrame"));
 }
 
+TEST_F(IntroSceneTest, ReloadingDuringAChoiceThatNeverArrivedOffersTheChoiceAgain)
+{
+    Launch();
+    Tap("skipButton");
+    Tap("heroMarker");
+    sandbox.AddFault({.match = "POST /characters/choose-hero/*", .status = 500, .hold = true});
+    Tap("confirmButton");
+    Tap("timeoutButton");
+    Tap("skipButton");
+    EXPECT_TRUE(driver->CanReach("heroMarker"));
+    sandbox.ReleaseHeld();
+}
+
 TEST(HeroArea, EveryPlaceOnTheMapBelongsToOneHero)
 {
     for (std::size_t count = 1; count <= 6; ++count)

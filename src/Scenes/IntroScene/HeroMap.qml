@@ -80,19 +80,22 @@ ScreenFrame {
 
             objectName: "heroMarker"
             width: 330
-            height: 360
+            height: 400
 
             Picture { anchors.centerIn: portrait; width: 520; height: width; source: "Kit/Glow"; color: Theme.well }
             CharacterPortrait { id: portrait; anchors.horizontalCenter: parent.horizontalCenter; width: 210; height: 280 }
 
             Panel {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                height: 72
+                height: 112
 
                 Heading {
                     anchors { fill: parent; leftMargin: Theme.smallGap; rightMargin: Theme.smallGap }
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: Theme.textSize
+                    wrapMode: Text.Wrap
+                    fontSizeMode: Text.Fit
+                    maximumLineCount: 2
                     text: marker.name
                 }
             }

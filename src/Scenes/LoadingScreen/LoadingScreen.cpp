@@ -1,5 +1,7 @@
 #include "Scenes/LoadingScreen/LoadingScreen.h"
 
+#include "API/AuthService.h"
+#include "DataManager/SecureStorage.h"
 #include "DataManager/UserDataManager.h"
 #include "Scenes/etc/MenuButtons.h"
 
@@ -35,11 +37,17 @@ Task<> LoadingScreen::OfferReloadLater()
     timeoutButton.Show();
 }
 
-// The home scene hides the overlay when it has loaded.
 Task<> LoadingScreen::Reload()
 {
     co_await UserDataManager::Instance()->LoadOrSyncAsync();
-    MenuButtons::GoToHome();
+    if (AuthService::Instance()->IsAuthenticated() && SecureStorage::LoadFirstLaunch())
+    {
+        // Home offers no way to a hero.
+        Hide();
+        Scenes::Load("IntroScene");
+    }
+    else
+        MenuButtons::GoToHome(); // It hides the overlay when it has loaded.
 }
 
 LoadingScope::LoadingScope()
