@@ -2,6 +2,7 @@
 
 #include "DataManager/AudioIds.h"
 #include "Engine/SceneObject.h"
+#include "Platform/AudioSource.h"
 
 namespace Vessalin
 {
@@ -12,13 +13,21 @@ public:
     /// A track that is playing already goes on without a restart.
     void PlayMusic(MusicId id);
     void PlaySfx(SfxId id);
-    /// Follows the player's two switches.
+    /// Follows the player's two switches; switching the music on restarts the track.
     void ApplySettings();
 
     /// The track last asked for, whether or not the music is switched on.
     std::optional<MusicId> CurrentMusic() const { return currentMusicId; }
 
 private:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void RestartMusic();
+
+    AudioSource musicSource;
+    AudioSource sfxSource;
     std::optional<MusicId> currentMusicId;
+    /// Whether that track can be heard.
+    bool hasMusic = false;
 };
 } // namespace Vessalin
