@@ -88,7 +88,7 @@ TEST_F(SandboxBattleTest, FightsWriteLogsThatAddUp)
         Follow(battle, units);
         outcomes.insert(battle.player_is_winner);
     }
-    EXPECT_TRUE(outcomes.contains(true));
+    EXPECT_EQ(outcomes.size(), 2U) << "weak enemies lose and strong ones win";
     EXPECT_EQ(CacheDifference(), "") << "only a campaign battle leaves wounds";
 }
 

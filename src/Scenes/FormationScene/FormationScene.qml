@@ -38,12 +38,12 @@ GameScreen {
             Caption { Layout.fillWidth: true; Layout.preferredWidth: 1; text: "Brigade" }
             Caption { Layout.fillWidth: true; Layout.preferredWidth: 1; text: "Name" }
             Dropdown { id: brigadeDropdown; Layout.fillWidth: true; Layout.preferredWidth: 1; title: "Brigades"; value: -1 }
-            TextField { id: brigadeNameText; Layout.fillWidth: true; Layout.preferredWidth: 1; placeholder: "Brigade name"; maximumLength: 40 }
+            TextField { id: brigadeNameText; Layout.fillWidth: true; Layout.preferredWidth: 1; placeholder: "Brigade name" }
         }
 
         Panel {
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            Layout.preferredHeight: 540
 
             Picture {
                 id: formationImage
@@ -63,6 +63,8 @@ GameScreen {
                 emptyText: "No formations are available."
             }
         }
+
+        Item { Layout.fillHeight: true }
 
         FormationBoard {
             id: board
