@@ -2,6 +2,7 @@
 #include "sandbox/model/Battles.h"
 #include "sandbox/model/Characters.h"
 #include "sandbox/model/Items.h"
+#include "sandbox/model/Stats.h"
 
 namespace Sandbox
 {
@@ -31,8 +32,58 @@ std::vector<Json> ConvertFamiliar(Call& call, const Json& effect)
     return {Json{{"effect_type", effect.at("effectType")}, {"converted_ids", converted}}};
 }
 
+std::vector<Json> RestoreStat(Call& call, const Json& effect)
+{
+    const char* name = effect.at("effectType") == "RestoreEnergy" ? Stats::Energy : Stats::Morale;
+    const auto& stat = Stats::Get(call.world, call.AccountId(), name);
+    const int before = stat.at("value");
+    if (before >= stat.at("max_value"))
+        throw Refusal("That is full already");
+    Stats::Restore(call.world, call.AccountId(), name, effect.at("value"));
+    return {Json{{"effect_type", effect.at("effectType")}, {"old_value", before}, {"new_value", stat.at("value")}}};
+}
+
+std::vector<Json> IncreaseCapacity(Call& call, const Json& effect)
+{
+    const int before = Stats::Get(call.world, call.AccountId(), Stats::Capacity).at("max_value");
+    const int after = before + effect.at("value").get<int>();
+    Stats::SetCapacity(call.world, call.AccountId(), after);
+    return {Json{{"effect_type", effect.at("effectType")},
+                 {"old_value", before},
+                 {"new_value", after},
+                 {"old_capacity", before},
+                 {"new_capacity", after}}};
+}
+
+/// Heals the wounded, or revives the fallen, by the effect's value in percent of their HP.
+std::vector<Json> RestoreHealth(Call& call, const Json& effect)
+{
+    const auto targets =
+        effect.at("target") == "SingleFamiliar"
+            ? std::vector{&Characters::Owned(call.world, call.AccountId(), call.body.at("target_familiar_id"))}
+            : Characters::AllOf(call.world, call.AccountId());
+    std::vector<Json> outcomes;
+    for (Json* character : targets)
+    {
+        auto& stats = character->at("current_stats");
+        const int most = stats.at("HP");
+        const int before = stats.at("currentHP");
+        if (before == most || (before == 0) != (effect.at("effectType") == "Revive"))
+            continue;
+        stats["currentHP"] = std::min(most, before + most * effect.at("value").get<int>() / 100);
+        outcomes.push_back({{"effect_type", effect.at("effectType")},
+                            {"target_id", character->at("id")},
+                            {"hp_before", before},
+                            {"hp_after", stats["currentHP"]}});
+    }
+    if (outcomes.empty())
+        throw Refusal("Nobody needs this now");
+    return outcomes;
+}
+
 const std::map<std::string, Effect> Effects{
-    {"ConvertFamiliar", ConvertFamiliar},
+    {"ConvertFamiliar", ConvertFamiliar}, {"IncreaseCapacity", IncreaseCapacity}, {"RestoreEnergy", RestoreStat},
+    {"RestoreHP", RestoreHealth},         {"RestoreMorale", RestoreStat},         {"Revive", RestoreHealth},
 };
 
 Reply UseItem(Call& call)

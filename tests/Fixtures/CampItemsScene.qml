@@ -1,0 +1,6 @@
+import QtQuick
+import Game
+
+GameScreen {
+    ItemsPanel {}
+}
