@@ -22,6 +22,11 @@ std::string ToLower(std::string_view text)
     return ToQt(text).toLower().toStdString();
 }
 
+std::string ToUpper(std::string_view text)
+{
+    return ToQt(text).toUpper().toStdString();
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {
     return QAnyStringView::compare(QUtf8StringView(a), QUtf8StringView(b), Qt::CaseInsensitive) == 0;

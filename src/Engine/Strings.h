@@ -11,6 +11,7 @@ namespace Vessalin::Strings
 std::string Trim(std::string_view text);
 bool IsBlank(std::string_view text);
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool ContainsIgnoreCase(std::string_view text, std::string_view part);
 

@@ -1,5 +1,6 @@
 // Plays the client from a script on standard input; see docs/testing.md for the commands.
 
+#include "DataManager/SecureStorage.h"
 #include "Engine/Log.h"
 #include "Engine/Strings.h"
 #include "drive/Driver.h"
@@ -48,12 +49,12 @@ private:
     std::string rest;
 };
 
-void Control(Sandbox::Server* sandbox, const std::string& route, const std::string& body)
+std::string Control(Sandbox::Server* sandbox, const std::string& route, const std::string& body)
 {
     if (!sandbox)
         throw DriveError("only the sandbox can be controlled");
-    if (const auto answer = sandbox->Ask("POST", "/control/" + route, body); answer.status != 200)
-        throw DriveError(answer.body);
+    const auto answer = sandbox->Ask("POST", "/control/" + route, body);
+    return answer.status == 200 ? answer.body : throw DriveError(answer.body);
 }
 
 void Run(Driver& driver, Sandbox::Server* sandbox, const std::string& line)
@@ -95,6 +96,12 @@ void Run(Driver& driver, Sandbox::Server* sandbox, const std::string& line)
          [&] {
              driver.Settle();
              driver.Restart();
+         }},
+        {"battle",
+         [&] {
+             driver.Settle();
+             SecureStorage::SaveBattleID(Json::Parse(Control(sandbox, "battle", words.Rest()))["id"].AsString());
+             driver.LoadScene("BattleScene");
          }},
         {"control",
          [&] {

@@ -17,6 +17,7 @@ public:
     /// A type has no level, unless one is given.
     Task<> Show(Ptr<const CharacterData> data, std::optional<int> level = std::nullopt);
     void Clear();
+    void SetTint(Color tint) const { characterImage.SetColor(tint); }
 
 private:
     Picture characterImage = Bind("characterImage");

@@ -12,6 +12,7 @@ Item {
     property alias longPressDuration: button.holdSeconds
     readonly property alias face: face
     readonly property alias button: button
+    readonly property alias healthBar: healthSlider
     readonly property alias characterImage: face.characterImage
     readonly property alias rarityImage: face.rarityImage
     readonly property alias starsImage: face.starsImage

@@ -1,0 +1,85 @@
+#include "Scenes/Battle/BattleResults.h"
+
+#include "DataManager/AudioManager.h"
+#include "DataManager/MediaManager.h"
+#include "DataManager/StaticDataManager.h"
+#include "DataManager/StatsService.h"
+#include "DataManager/UserDataManager.h"
+#include "Scenes/Battle/Banners/MessageBannerManager.h"
+#include "Scenes/Battle/Replay/BattleTiming.h"
+#include "Scenes/Battle/Units/BattleUnitView.h"
+#include "Scenes/CharacterView/CharacterView.h"
+#include "Scenes/Formation/BrigadeView.h"
+
+namespace Vessalin
+{
+namespace
+{
+Task<> StoreHP(std::string characterId, int hp)
+{
+    const auto character = co_await UserDataManager::Instance()->GetCharacterAsync(characterId, false, false);
+    if (!character)
+        co_return Log::Warning("writeBackHP: character {} not found, skipping HP write-back", characterId);
+    character->current_stats.currentHP = hp;
+    UserDataManager::Instance()->AddOrUpdateCharacter(character);
+}
+
+Task<> ShowLevelUP(PlayerCharacter before)
+{
+    if (const auto after = co_await UserDataManager::Instance()->GetCharacterAsync(before.id, true, true))
+        co_await ShowCharacterCard(*after, {.before = before});
+}
+
+/// The new level and stats are the backend's to tell.
+Task<> PresentLevelUp(PlayerCharacter character)
+{
+    const auto data = StaticDataManager::Instance()->Characters().Get(character.character_data_id);
+    if (!data)
+        co_return Log::Error("HandleCharacterLeveling: character data '{}' not found, skipping level-up for {}",
+                             character.character_data_id, character.id);
+
+    const auto portrait = co_await MediaManager::Instance()->LoadCharacterSpriteAsSprite(data);
+    AudioManager::Instance()->PlaySfx(SfxId::Reward);
+    co_await MessageBannerManager::Instance()->Show("LEVEL UP!", portrait, BattleTiming::Adjust(BattleTiming::LevelUp));
+    co_await ShowLevelUP(character);
+
+    if (data->rarity == Rarity::Hero)
+    {
+        StatsService::Instance()->RefreshEnergy(true);
+        StatsService::Instance()->RefreshMorale(true);
+    }
+}
+
+Task<> GrantExperience(std::string characterId, int experience)
+{
+    const auto character = UserDataManager::Instance()->GetCharacter(characterId);
+    if (!character || character->xp_to_next_level <= 0)
+        return {};
+
+    const auto sum = static_cast<long long>(character->experience) + experience;
+    if (sum > character->xp_to_next_level)
+        return PresentLevelUp(*character);
+    character->experience = static_cast<int>(sum);
+    UserDataManager::Instance()->AddOrUpdateCharacter(character);
+    return {};
+}
+} // namespace
+
+Task<> BattleResults::WriteBackHP(const BrigadeView& side)
+{
+    const auto views = side.GetSlots();
+    for (const auto& view : views)
+        if (const auto unit = std::dynamic_pointer_cast<BattleUnitView>(view); unit && unit->GetBattleCharacter())
+            co_await StoreHP(unit->GetBattleCharacter()->Character->id, unit->GetBattleCharacter()->CurrentHP);
+}
+
+Task<> BattleResults::HandleCharacterLeveling(const BrigadeView& side, int experience)
+{
+    if (experience <= 0)
+        co_return;
+    const auto slots = side.State().Slots;
+    for (const auto& slot : slots)
+        if (slot.is_active)
+            co_await GrantExperience(slot.playerCharacterId, experience);
+}
+} // namespace Vessalin

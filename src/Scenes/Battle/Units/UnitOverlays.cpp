@@ -1,0 +1,97 @@
+#include "Scenes/Battle/Units/UnitOverlays.h"
+
+#include "Scenes/Battle/Units/BattlePalette.h"
+
+namespace Vessalin
+{
+REGISTER_SCENE_OBJECT(UnitOverlays);
+
+namespace
+{
+constexpr float TextStartScale = 0.65F;
+constexpr float RiseSeconds = 0.25F;
+constexpr float RiseHeight = 18;
+constexpr float DriftSeconds = 0.65F;
+constexpr float DriftHeight = 25;
+constexpr float HoldSeconds = 0.5F;
+constexpr float LineHeight = 84;
+constexpr float MoteSpread = 90;
+
+constexpr float FlareSeconds = 0.75F;
+constexpr float CircleGrowSeconds = 0.15F;
+constexpr float CircleDegreesPerSecond = 360;
+
+/// Removes the element when the block ends, also when the tile goes first.
+auto Temporary(const Element& element)
+{
+    return Finally([element] { element.Destroy(); });
+}
+} // namespace
+
+void UnitOverlays::SpawnMote(std::string sign, Color color)
+{
+    Float(std::move(sign), color, Centre() + Random::InsideUnitCircle() * MoteSpread);
+}
+
+Task<> UnitOverlays::FloatInFreeLine(std::string value, Color color)
+{
+    int line = 0;
+    while (!linesInUse.insert(line).second)
+        ++line;
+    const Vec2 below{0, LineHeight * static_cast<float>(line)};
+    co_await Float(std::move(value), color, floatingTextAnchor.PositionIn(effectsLayer) - below);
+    linesInUse.erase(line);
+}
+
+Task<> UnitOverlays::Float(std::string value, Color color, Vec2 start)
+{
+    const auto text = floatingTextPrefab.Instantiate(effectsLayer).As<Label>();
+    const auto removal = Temporary(text);
+    text.SetText(value);
+    text.SetColor(color);
+
+    co_await Animate(RiseSeconds, [=](float progress) {
+        text.SetPosition(start + Vec2{0, RiseHeight * progress});
+        text.SetScale(Lerp(TextStartScale, 1, progress));
+    });
+    co_await Animate(DriftSeconds,
+                     [=](float progress) { text.SetPosition(start + Vec2{0, RiseHeight + DriftHeight * progress}); });
+    co_await Animate(HoldSeconds, [=](float progress) { text.SetOpacity(1 - progress * progress * progress); });
+}
+
+Task<> UnitOverlays::FlareAt(Vec2 place, std::string name, Color color)
+{
+    const auto flare = flarePrefab.Instantiate(effectsLayer).As<Picture>();
+    const auto removal = Temporary(flare);
+    flare.SetSprite(Sprite::Named("Battle/Sign/" + name));
+    flare.SetColor(color);
+    flare.SetPosition(place);
+    co_await Animate(FlareSeconds, [=](float progress) { flare.Set("progress", progress); });
+}
+
+Task<> UnitOverlays::Launch(Vec2 target, float seconds)
+{
+    const auto from = Centre();
+    const auto missile = missilePrefab.Instantiate(effectsLayer);
+    const auto removal = Temporary(missile);
+    missile.SetRotation((target - from).Degrees());
+    co_await Animate(seconds, [=](float progress) {
+        const float travelled = progress * progress * progress;
+        missile.SetPosition(Lerp(from, target, travelled));
+        missile.Set("progress", progress);
+    });
+    FlareAt(target, "Blast", BattlePalette::FocusViolet);
+}
+
+Task<> UnitOverlays::ShowMagicCircle(float seconds)
+{
+    const auto circle = magicCirclePrefab.Instantiate(Self().Parent());
+    const auto removal = Temporary(circle);
+    circle.SetPosition(face.PositionIn(Self().Parent()));
+    co_await Animate(seconds, [=](float progress) {
+        const float elapsed = progress * seconds;
+        circle.SetRotation(CircleDegreesPerSecond * elapsed);
+        circle.SetScale(Clamp01(elapsed / CircleGrowSeconds));
+    });
+}
+} // namespace Vessalin

@@ -1,0 +1,231 @@
+#include "DataManager/AudioManager.h"
+#include "DataManager/SecureStorage.h"
+#include "Scenes/Battle/BattleTest.h"
+#include "Scenes/Battle/Captives/CaptiveView.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Vessalin
+{
+namespace
+{
+constexpr auto QuickWin = R"({"outcome": "win", "enemies": 2, "level": 1, "experience": 1})";
+constexpr auto CardButton = "okButton";
+
+class BattleJourneyTest : public BattleTest
+{
+protected:
+    static std::string Cache() { return ToJson(Store().ToBundle()); }
+    static int MeadCount() { return Store().GetItemByDataId(CaptiveView::bmID)->count; }
+
+    void DeployReserveOf(int tile)
+    {
+        Hold(fmt::format("playerView>slotButton#{}", tile + 1));
+        Tap("\"Deploy\">assignImage");
+    }
+
+    /// Closes every card that comes up on the way, and yields their number.
+    int WatchUntil(const std::string& targetOrScene)
+    {
+        const auto arrived = [&] { return Scenes::CurrentName() == targetOrScene || Shows(targetOrScene); };
+        for (int cards = 0;; ++cards)
+        {
+            driver->Until(targetOrScene, [&] { return arrived() || Shows(CardButton); }, 900);
+            if (arrived())
+                return cards;
+            Tap(CardButton);
+        }
+    }
+
+    double SecondsUntil(const std::string& scene)
+    {
+        const double start = Time::Unscaled();
+        Until(scene);
+        return Time::Unscaled() - start;
+    }
+
+    void WinUpToCaptives()
+    {
+        Arrange(QuickWin);
+        Enter();
+        Tap("startButton");
+        WatchUntil("captiveView");
+    }
+
+    void RewriteReply(const std::string& match, std::function<void(nlohmann::json&)> change)
+    {
+        sandbox.AddFault({.match = match, .rewrite = [change](const std::string& body) {
+                              auto reply = nlohmann::json::parse(body);
+                              change(reply);
+                              return reply.dump();
+                          }});
+    }
+};
+
+TEST_F(BattleJourneyTest, ACampaignWinLevelsUpAndConvertsCaptives)
+{
+    Arrange(R"({"outcome": "win", "enemies": 2, "level_up": true})");
+    SecureStorage::SavePreviousScene("SettingsScene");
+    Enter();
+    const auto hero = *Store().GetCharacter(SecureStorage::LoadHeroID());
+    const auto owned = Store().Characters().size();
+    const int mead = MeadCount();
+    EXPECT_EQ(TextOf("startButton"), "Start");
+    EXPECT_EQ(AudioManager::Instance()->CurrentMusic(), MusicId::Battle);
+
+    Tap("playerView>slotButton#1");
+    Tap(CardButton);
+    const int swapped = IdOf(Ally(0)) == hero.id ? 1 : 0;
+    const auto benched = IdOf(Ally(swapped));
+    DeployReserveOf(swapped);
+    EXPECT_NE(IdOf(Ally(swapped)), benched);
+
+    Tap("startButton");
+    Tap("speedButton");
+    EXPECT_EQ(TextOf("speedButton"), "1.5x");
+    Until("\"Victory\"");
+    Until("\"LEVEL UP!\"");
+    EXPECT_GE(WatchUntil("captiveView"), 1);
+    EXPECT_EQ(Store().GetCharacter(hero.id)->level, hero.level + 1);
+
+    EXPECT_EQ(TextOf("bmButton>countText"), std::to_string(mead));
+    Tap("bmButton");
+    EXPECT_EQ(WatchUntil("SettingsScene"), 2);
+    EXPECT_EQ(Store().Characters().size(), owned + 2);
+    EXPECT_EQ(MeadCount(), mead - 1);
+    EXPECT_EQ(SecureStorage::LoadBattleID(), "");
+    ++Store().Profile()->level; // It follows the hero's, and only a sync brings it.
+    EXPECT_EQ(CacheDifference(), "");
+    EXPECT_FALSE(Logged("End state mismatch"));
+
+    Arrange(QuickWin);
+    Enter();
+    Tap("startButton");
+    EXPECT_EQ(TextOf("speedButton"), "1.5x");
+}
+
+TEST_F(BattleJourneyTest, ALossLeavesWoundsWhichATournamentNeitherShowsNorHeals)
+{
+    const auto lost = Arrange(R"({"outcome": "loss"})");
+    Enter();
+    const auto fallen = IdOf(Ally(0));
+    Tap("startButton");
+    WatchUntil("\"Defeat\"");
+    EXPECT_EQ(WatchUntil("HomeScene"), 0);
+    EXPECT_EQ(Store().GetCharacter(fallen)->current_stats.currentHP, 0);
+    EXPECT_EQ(SecureStorage::LoadBattleID(), lost);
+    EXPECT_EQ(CacheDifference(), "");
+
+    Arrange(R"({"type": "Tournament", "outcome": "win", "enemies": 1, "experience": 1})");
+    Enter();
+    EXPECT_EQ(HPOf(Ally(0)), Ally(0)->GetMaxHP());
+    Tap("startButton");
+    WatchUntil("HomeScene");
+    EXPECT_EQ(Store().GetCharacter(fallen)->current_stats.currentHP, 0);
+    EXPECT_TRUE(SecureStorage::LoadComesFromTournament());
+    EXPECT_EQ(CacheDifference(), "");
+}
+
+TEST_F(BattleJourneyTest, WatchingABattleAgainChangesNothing)
+{
+    const auto id = Arrange(R"({"outcome": "win", "enemies": 2, "experience": 3, "precomputed": true})");
+    const auto watch = [&](const std::string& caption) {
+        SecureStorage::SaveBattleID(id);
+        Enter();
+        EXPECT_EQ(TextOf("startButton"), caption);
+        Tap("startButton");
+        WatchUntil("captiveView");
+        Tap("captiveView>cancelButton");
+        Until("HomeScene");
+        return Cache();
+    };
+
+    const auto before = Cache();
+    const auto after = watch("Start");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(watch("Replay"), after);
+    EXPECT_EQ(Sent("POST /battles/*/replay"), 2);
+}
+
+TEST_F(BattleJourneyTest, TheShowcasePlaysEveryEffectAndEndsAsTheBackendSays)
+{
+    Arrange(R"({"outcome": "showcase", "experience": 1})");
+    Enter();
+    Tap("startButton");
+    for (const char* text :
+         {"HASTE",     "PHYSICAL WARD",  "MAGICAL WARD", "REACTIVE", "POISON",         "DEATH",        "MISS",
+          "CURED",     "STOLEN",         "SWAP",         "ABSORB",   "STAT LOST",      "DRAIN *",      "DISPEL",
+          "PROTECTED", "EVADED",         "RANDOM",       "REFLECT",  "SPECIAL EFFECT", "WARD REMOVED", "UPON DEATH",
+          "SURVIVED",  "ALL-OUT BATTLE", "BOOST",        "+1 XP"})
+        Until(fmt::format("\"{}\"", text));
+    WatchUntil("captiveView");
+
+    EXPECT_FALSE(Logged("End state mismatch"));
+    EXPECT_EQ(CacheDifference(), "");
+}
+
+TEST_F(BattleJourneyTest, AFailedHeaderOrStartLeadsBackWithNothingApplied)
+{
+    const auto id = Arrange(QuickWin);
+    const auto before = Cache();
+    sandbox.AddFault({.match = "GET /battles/*", .status = 500, .body = R"({"detail": "No field"})"});
+    driver->LoadScene("BattleScene");
+    Until("\"No field\"");
+    EXPECT_NEAR(SecondsUntil("HomeScene"), 3, 0.15);
+
+    Enter();
+    sandbox.AddFault({.match = "POST /battles/*/start", .status = 500});
+    Tap("startButton");
+    EXPECT_NEAR(SecondsUntil("HomeScene"), 1.5, 0.15);
+    EXPECT_TRUE(Logged("Battle failed to start"));
+    EXPECT_EQ(Cache(), before);
+    EXPECT_EQ(SecureStorage::LoadBattleID(), id);
+
+    Enter();
+    Tap("backButton");
+    Until("HomeScene");
+}
+
+TEST_F(BattleJourneyTest, ASwapReplyAfterTheStartIsStoredButRedrawsNothing)
+{
+    Arrange(QuickWin);
+    Enter();
+    sandbox.AddFault({.match = "POST /formation/brigade/*/swap/*", .hold = true});
+    DeployReserveOf(0);
+    Tap("startButton");
+    driver->Wait(1);
+    const auto fighting = Ally(0);
+
+    sandbox.ReleaseHeld();
+    driver->Wait(0.5);
+    EXPECT_EQ(Ally(0), fighting);
+    WatchUntil("captiveView");
+    EXPECT_EQ(CacheDifference(), "");
+}
+
+TEST_F(BattleJourneyTest, AnEnemyOfAnUnknownTypeStaysBlankAndTheBattleGoesOn)
+{
+    RewriteReply("GET /characters/*", [](auto& reply) { reply["character_data_id"] = "unheard-of"; });
+    WinUpToCaptives();
+
+    EXPECT_EQ(driver->Count("captiveTile"), 2);
+    EXPECT_TRUE(Logged("No character data in the static bundle for id 'unheard-of'"));
+}
+
+TEST_F(BattleJourneyTest, AConversionCannotBeCancelledAndSpendsItsItemEvenInVain)
+{
+    WinUpToCaptives();
+    const int mead = MeadCount();
+    const auto reply = fmt::format(R"({{"remaining_count": {}, "effects": null}})", mead - 1);
+    sandbox.AddFault({.match = "POST /items/use/*", .hold = true, .rewrite = [reply](auto) { return reply; }});
+
+    Tap("bmButton");
+    for (const char* button : {"captiveView>cancelButton", "hbButton", "bmButton"})
+        EXPECT_FALSE(driver->Find(button).IsInteractable()) << button;
+    sandbox.ReleaseHeld();
+    EXPECT_EQ(WatchUntil("HomeScene"), 0);
+    EXPECT_EQ(MeadCount(), mead - 1);
+    EXPECT_EQ(sandbox.Requests("POST /items/use/*").at(0).body, R"({"target_familiar_id":null})");
+}
+} // namespace
+} // namespace Vessalin
