@@ -41,6 +41,11 @@ std::optional<DateTime> DateTime::Parse(std::string_view text)
     return FromUnixMilliseconds(parsed.toMSecsSinceEpoch(), marking);
 }
 
+DateTime DateTime::AssumeUtc() const
+{
+    return kind == Kind::Unspecified ? ToUtc().AddSeconds(AsQt(*this).offsetFromUtc()) : ToUtc();
+}
+
 DateTime DateTime::AddSeconds(double seconds) const
 {
     constexpr auto span = static_cast<double>(Latest - Earliest);

@@ -30,6 +30,8 @@ public:
     std::int64_t UnixMilliseconds() const { return milliseconds; }
     DateTime ToUtc() const { return FromUnixMilliseconds(milliseconds, Kind::Utc); }
     DateTime ToLocal() const { return FromUnixMilliseconds(milliseconds, Kind::Local); }
+    /// For a field that is UTC by agreement: a text without an offset counts as UTC rather than device time.
+    DateTime AssumeUtc() const;
     /// Stays within the years 1 to 9999.
     DateTime AddSeconds(double seconds) const;
     double SecondsSince(DateTime earlier) const;
