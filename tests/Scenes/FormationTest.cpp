@@ -61,7 +61,7 @@ TEST_F(FormationTest, APlayerBuildsASecondBrigadeAndFindsItAfterARestart)
     EXPECT_EQ(TextOf("brigadeDropdown"), "Night Watch");
     auto expected = Tiles();
     EXPECT_EQ(Texts(expected.begin(), expected.begin() + 4),
-              (Texts{"Ember Newt", "Ember Newt", "Wandering Blade", "Ember Drake"}));
+              (Texts{"Labyrinth Bull", "Glacier Heart", "Ember Newt", "Ember Newt"}));
     Tap("leftButton");
     Tap("\"Valley\"");
 

@@ -7,6 +7,7 @@ namespace Vessalin
 NAMED_ENUM(ItemType, Crystals, Coins, Chests, Basic, Exclusives, Treasures, Bloodlinked);
 NAMED_ENUM(ItemEffectType, RestoreEnergy, RestoreHP, Revive, RestoreMorale, IncreaseCapacity, ConvertFamiliar);
 NAMED_ENUM(ItemEffectTarget, SingleFamiliar, AllFamiliars);
+NAMED_ENUM(CrystalType, HP, ATK, DEF, WIS, AGI);
 
 struct ItemEffect
 {

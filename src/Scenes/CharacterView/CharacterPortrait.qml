@@ -43,6 +43,7 @@ Rectangle {
 
     Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+        z: 1
         width: portraitLevelText.implicitWidth + Theme.gap
         height: 40
         radius: Theme.smallGap

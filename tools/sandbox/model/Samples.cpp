@@ -63,12 +63,13 @@ void Enrich(World& world, const std::string& accountId)
                                       {"Cliff Harpy", 45},          {"Jade Tiger", 38},  {"Wailing Spectre", 35},
                                       {"Knight Paramount", 42}};
     // Duplicates to evolve, familiars at their last level whose skill can be passed on, and one of each special kind.
-    const std::vector<Member> roster{
-        {"Ember Newt", 70},     {"Ember Newt", 70},      {"Ember Newt", 12},       {"Ember Wyvern", 20},
-        {"Ditch Goblin", 30},   {"Ditch Goblin", 4},     {"Moor Wolf", 30},        {"Moor Wolf", 1},
-        {"Wayside Sister", 40}, {"Wandering Blade", 70}, {"Rattlebones", 8},       {"Temple Monkey", 3},
-        {"Fen Skirmisher", 15}, {"Border Archer", 22},   {"Outrider", 40},         {"Shrine Fox", 9},
-        {"Gilded Griffin", 10}, {"Twin Eclipse", 25},    {"Crimson Fledgling", 20}};
+    const std::vector<Member> roster{{"Ember Newt", 70},        {"Ember Newt", 70},     {"Ember Newt", 12},
+                                     {"Ember Wyvern", 20},      {"Ditch Goblin", 30},   {"Ditch Goblin", 4},
+                                     {"Moor Wolf", 30},         {"Moor Wolf", 1},       {"Wayside Sister", 40},
+                                     {"Wandering Blade", 70},   {"Rattlebones", 8},     {"Temple Monkey", 3},
+                                     {"Fen Skirmisher", 15},    {"Border Archer", 22},  {"Outrider", 40},
+                                     {"Shrine Fox", 9},         {"Gilded Griffin", 10}, {"Twin Eclipse", 25},
+                                     {"Crimson Fledgling", 20}, {"Labyrinth Bull", 99}, {"Glacier Heart", 99}};
 
     Stats::SetCapacity(world, accountId, RichCapacity);
     Muster(world, accountId, brigade);

@@ -4,6 +4,7 @@
 #include "sandbox/model/Accounts.h"
 #include "sandbox/model/Brigades.h"
 #include "sandbox/model/Characters.h"
+#include "sandbox/model/Items.h"
 #include "sandbox/model/Stats.h"
 
 namespace Sandbox
@@ -30,6 +31,14 @@ Reply Sync(Call& call)
     return Reply::Bytes(MakeGzip(document.dump()), "application/gzip");
 }
 
+Reply StackOfType(Call& call)
+{
+    const Json* stack = Items::Find(call.world, call.AccountId(), call.Param("type"));
+    if (!stack)
+        throw Refusal("Item not found", 404);
+    return *stack;
+}
+
 Routes::Handler StatRoute(const char* name)
 {
     return [name](Call& call) { return Stats::Get(call.world, call.AccountId(), name); };
@@ -50,6 +59,7 @@ void AddUserDataRoutes(Routes& routes)
     routes.Get("/userstat/energy", StatRoute(Stats::Energy));
     routes.Get("/userstat/morale", StatRoute(Stats::Morale));
     routes.Get("/userstat/charactercount", StatRoute(Stats::Capacity));
+    routes.Get("/items/from-data/{type}", StackOfType);
     routes.Get("/characters/{id}",
                RecordRoute([](World& world, const std::string& id) { return Characters::Get(world, id); }));
     routes.Get("/formation/brigade/{id}", RecordRoute([](World& world, const std::string& id) {

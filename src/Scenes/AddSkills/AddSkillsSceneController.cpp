@@ -1,0 +1,40 @@
+#include "DataManager/UserDataManager.h"
+#include "Scenes/AddSkills/AddSkillsSelectionState.h"
+#include "Scenes/CharacterView/CharacterView.h"
+#include "Scenes/Helpers/RitualSceneController.h"
+#include "Scenes/etc/SubmitExecutor.h"
+
+namespace Vessalin
+{
+struct AddSkillsSubmitService
+{
+    static Task<Ptr<PlayerCharacter>> Submit(AddSkillsSelectionState state)
+    {
+        const auto hero =
+            co_await SafeTask::Run(SubmitExecutor::Execute<PlayerCharacter>("/skills/learnSkill", state.ToRequest()));
+        if (!hero)
+            co_return nullptr;
+
+        const auto store = UserDataManager::Instance();
+        const auto batch = store->Batch();
+        store->RemoveCharacter(state.Seed().Id());
+        store->AddOrUpdateCharacter(hero);
+        store->SpendGold(state.Cost());
+        co_return hero;
+    }
+};
+
+/// The hero learns the skill of a familiar, which is consumed.
+class AddSkillsSceneController
+    : public RitualSceneController<AddSkillsSelectionState, AddSkillsSubmitService, PlayerCharacter>,
+      public Single<AddSkillsSceneController>
+{
+public:
+    AddSkillsSceneController() : RitualSceneController({.flow = "AddSkills"}) {}
+
+private:
+    Task<> ShowResult(AddSkillsSelectionState, PlayerCharacter hero) override { co_await ShowCharacterCard(hero); }
+};
+
+REGISTER_SCENE_OBJECT(AddSkillsSceneController);
+} // namespace Vessalin

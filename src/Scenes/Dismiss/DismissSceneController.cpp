@@ -1,0 +1,46 @@
+#include "DataManager/UserDataManager.h"
+#include "Scenes/Dismiss/DismissResultModal.h"
+#include "Scenes/Dismiss/DismissSelectionState.h"
+#include "Scenes/Helpers/RitualSceneController.h"
+#include "Scenes/etc/SubmitExecutor.h"
+
+namespace Vessalin
+{
+struct DismissSubmitService
+{
+    static Task<Ptr<DismissResponse>> Submit(DismissSelectionState state)
+    {
+        const auto reply =
+            co_await SafeTask::Run(SubmitExecutor::Execute<DismissResponse>("/characters/sell", state.ToRequest()));
+        if (!reply)
+            co_return nullptr;
+
+        {
+            const auto batch = UserDataManager::Instance()->Batch();
+            for (const auto& seed : state.seeds)
+                UserDataManager::Instance()->RemoveCharacter(seed.Id());
+        }
+        if (reply->gold > 0)
+            co_await UserDataManager::Instance()->CreditGold(reply->gold);
+        co_return reply;
+    }
+};
+
+/// Sells familiars for gold.
+class DismissSceneController
+    : public RitualSceneController<DismissSelectionState, DismissSubmitService, DismissResponse>,
+      public Single<DismissSceneController>
+{
+public:
+    DismissSceneController() : RitualSceneController({.flow = "Dismiss", .announcesFailure = true}) {}
+
+private:
+    Task<> ShowResult(DismissSelectionState, DismissResponse response) override
+    {
+        co_await DismissResultModal::Instance()->Show(response);
+        DismissResultModal::Instance()->Close();
+    }
+};
+
+REGISTER_SCENE_OBJECT(DismissSceneController);
+} // namespace Vessalin

@@ -1,0 +1,53 @@
+import QtQuick
+import Kit
+import Game
+
+TapArea {
+    id: tile
+
+    readonly property alias levelText: portrait.levelText
+
+    component Mark: Picture {
+        anchors { verticalCenter: parent.verticalCenter; margins: Theme.smallGap }
+        width: 64
+        height: width
+        visible: false
+    }
+
+    objectName: "tile"
+    holdSeconds: 0.5
+
+    Carries { type: "SelectorButton" }
+
+    CharacterPortrait {
+        id: portrait
+        anchors.fill: parent
+        pressed: tile.pressed
+
+        Rectangle {
+            id: interactableOverlay
+            anchors.fill: parent
+            radius: portrait.radius
+            color: Theme.veil
+            visible: false
+        }
+
+        Mark { id: lockImage; anchors.left: parent.left; source: "Rituals/Locked" }
+        Mark { id: campaignImage; anchors.right: parent.right; source: "Rituals/Campaigning" }
+
+        Picture {
+            id: frame
+            anchors.fill: parent
+            fillMode: Picture.Stretch
+            source: "Rituals/Selection"
+            visible: false
+
+            Picture {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 48 }
+                width: 76
+                height: width
+                source: "Rituals/Chosen"
+            }
+        }
+    }
+}
