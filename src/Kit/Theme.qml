@@ -13,7 +13,7 @@ QtObject {
     readonly property color line: "#3d3346"
     readonly property color scrim: "#cc07050a"
     readonly property color blackout: "#d9000000"
-    readonly property color veil: "#99100b16"
+    readonly property color veil: "#b3100b16"
     readonly property color shade: "#55000000"
 
     readonly property color gold: "#d9b36a"
@@ -32,6 +32,9 @@ QtObject {
     readonly property color skill: "#4f9be8"
     readonly property color danger: "#e0504a"
     readonly property color dangerText: "#ff8a80"
+
+    // From the commonest to the hero.
+    readonly property list<color> rarity: ["#c9ced6", "#8fe39a", "#8cc4ff", "#d2a0ff", "#ffd27a", "#ff9088", "#7fe8e0"]
 
     readonly property string headingFont: "Cinzel"
     readonly property string textFont: "Inter"

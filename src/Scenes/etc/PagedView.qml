@@ -11,6 +11,7 @@ Item {
     property bool centred: false
     // The room at either side that is left to the arrows.
     property real inset: 84
+    property real arrowY: (height - Theme.touch) / 2
     property alias emptyText: scrollRect.emptyText
     readonly property alias contentPanel: contentPanel
     readonly property real pageWidth: scrollRect.width
@@ -21,7 +22,7 @@ Item {
         property alias icon: picture.source
         property alias iconX: picture.x
 
-        anchors.verticalCenter: parent.verticalCenter
+        y: parent.arrowY
         width: Theme.touch
         height: Theme.touch
 

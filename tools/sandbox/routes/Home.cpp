@@ -1,5 +1,5 @@
 #include "sandbox/Routes.h"
-#include "sandbox/model/Items.h"
+#include "sandbox/model/Pacts.h"
 
 #include <algorithm>
 
@@ -27,11 +27,11 @@ Reply HomeData(Call& call)
             return row.at("is_read") == false && (row.at("type") == "BROADCAST") == broadcasts;
         });
     };
-    const auto tickets = [&](const char* type) { return Items::Count(call.world, call.AccountId(), type); };
+    const auto canPull = [&](const auto& pact) { return Pacts::PullsLeft(call.world, call.AccountId(), pact) > 0; };
     return {{"wagon_count", CountWaiting(call, "wagon", [](const Json&) { return true; })},
             {"user_notification_count", unread(false)},
             {"system_notification_count", unread(true)},
-            {"pact_count", tickets("Pact Ticket") + tickets("Royal Pact Ticket")}};
+            {"pact_count", std::ranges::count_if(Pacts::All, canPull)}};
 }
 
 void AddHomeRoutes(Routes& routes)
