@@ -31,6 +31,7 @@ QtObject {
     readonly property color morale: "#e08a3c"
     readonly property color skill: "#4f9be8"
     readonly property color danger: "#e0504a"
+    readonly property color boss: "#b77ae8"
     readonly property color dangerText: "#ff8a80"
 
     // From the commonest to the hero.

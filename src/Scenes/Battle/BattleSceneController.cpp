@@ -9,6 +9,7 @@
 #include "Scenes/Formation/BrigadeView.h"
 #include "Scenes/Formation/DeployView.h"
 #include "Scenes/LoadingScreen/LoadingScreen.h"
+#include "Scenes/WorldMaps/WorldDatabase.h"
 
 namespace Vessalin
 {
@@ -58,10 +59,10 @@ Task<> BattleSceneController::LoadBattle()
     phase = BattlePhase::Setup;
 }
 
-/// The one place that picks the backdrop.
 void BattleSceneController::ShowBackground() const
 {
-    backgroundImage.SetSprite(Sprite::Named("Backdrops/Battle"));
+    const auto* area = WorldDatabase::Instance()->GetArea(SecureStorage::LoadCurrentCampaignID());
+    backgroundImage.SetSprite(Sprite::Named(area ? area->background : "Backdrops/Battle"));
 }
 
 Task<std::optional<BrigadeRuntimeState>> BattleSceneController::LoadBrigadeState(std::string brigadeId)

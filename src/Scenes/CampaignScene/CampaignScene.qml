@@ -1,0 +1,55 @@
+import QtQuick
+import Kit
+import Game
+
+GameScreen {
+    id: screen
+    title: "Campaign"
+    backdrop: "Backdrops/Campaign"
+    veiled: false
+    story: ["The road forks and joins as it pleases, traveller. Tap a shining waypoint, or Go, and each step costs you one energy.",
+            "Wounds last until the journey's end. Your salves are under Menu, and so is the way out."]
+
+    Carries { id: rewardService; type: "CampaignRewardService" }
+    Carries { type: "CampaignController" }
+
+    CampaignMap {
+        id: map
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: camp.top }
+        background: screen.background
+    }
+
+    CampaignHeader {
+        id: header
+        y: Theme.titleBarHeight
+        width: parent.width
+    }
+
+    Rectangle {
+        id: camp
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; top: brigadePanel.top; topMargin: -Theme.gap }
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.panelBottom }
+            GradientStop { position: 1; color: Theme.ground }
+        }
+
+        Rectangle { width: parent.width; height: Theme.edge; color: Theme.panelEdge }
+    }
+
+    BrigadePanel {
+        id: brigadePanel
+        anchors { left: footer.left; right: footer.right; bottom: footer.top; bottomMargin: Theme.gap }
+        deployView: swapPanel
+    }
+
+    CampaignFooter {
+        id: footer
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+    }
+
+    DeployView { id: swapPanel }
+    Minimap { id: minimap }
+    CampaignMenu {}
+    ItemsPanel {}
+    WithdrawConfirmationDialog {}
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import Kit
+import Game
+
+GameScreen {
+    id: screen
+    title: "Adventure"
+    backdrop: "Backdrops/World"
+    veiled: false
+    story: ["Three lands, traveller, each worse than the last. Pick one, then a place in it, then the brigade that has to walk there.",
+            "I mark the road that suits you next. You may close my advice and pick your own."]
+
+    Carries { type: "CampaignSelectSceneController" }
+
+    Item {
+        id: worldMap
+        anchors.centerIn: screen.body
+        width: screen.body.width
+        height: chart.height + 2 * Theme.touch
+
+        Carries { type: "RegionMapController" }
+
+        Chart {
+            id: chart
+            y: Theme.touch - Theme.gap
+            source: "World/Map"
+
+            Item { id: regionParent; anchors.fill: parent }
+
+            TapArea {
+                id: marker
+                width: 300
+                height: 480
+                text: "Enter"
+
+                Picture {
+                    anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 70 }
+                    width: 110
+                    height: width
+                    source: "World/Marker"
+                }
+
+                Panel {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 220
+                    height: 84
+                    highlighted: true
+                    topColor: marker.pressed ? Theme.actionBottom : Theme.actionTop
+                    bottomColor: Theme.actionBottom
+
+                    Heading { anchors.centerIn: parent; font.pixelSize: Theme.buttonSize; text: marker.text }
+                }
+            }
+        }
+
+        Heading { width: parent.width; height: chart.y - Theme.gap; horizontalAlignment: Text.AlignHCenter; text: "Choose a Land" }
+
+        PagedView {
+            id: regionScrollView
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            controller: "RegionScrollView"
+            centred: true
+        }
+    }
+
+    RegionDetailView { id: regionDetailView; anchors.fill: worldMap; visible: false }
+    ZoneSelection { id: zoneSelection }
+    AdventurePrep { id: adventurePrep }
+
+    Component { id: regionPrefab; PlaceBadge { objectName: "regionButton" } }
+    Component { id: regionSelectionPrefab; HorizontalScrollViewSelectionPrefab { width: regionScrollView.pageWidth } }
+}
