@@ -31,7 +31,11 @@ TEST_F(CollectionTest, PagesSearchesAndFilters)
     Tap("'Rare 2'");
     driver->Wait(0.1);
     EXPECT_EQ(driver->TextsOf("cell"), Texts{"Ember Wyvern"});
+    const auto wyvern =
+        std::const_pointer_cast<CharacterData>(StaticDataManager::Instance()->GetCharacter("Ember Wyvern"));
+    wyvern->skill_assets.push_back({"Unheard Of"});
     Tap("cell");
+    EXPECT_EQ(driver->Count("skillRow"), 1);
     EXPECT_EQ(TextOf("typeDetails>titleText"), "Ember Wyvern");
     EXPECT_EQ(TextOf("skillChanceText"), "Skill Chance between 25% and 45%");
     Tap("typeDetails>okButton");

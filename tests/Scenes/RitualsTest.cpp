@@ -1,3 +1,4 @@
+#include "DataManager/SecureStorage.h"
 #include "DataManager/StaticDataManager.h"
 #include "Engine/Strings.h"
 #include "Support/HomeTest.h"
@@ -212,18 +213,23 @@ TEST_F(RitualsTest, AnEvolvedCharacterKeepsItsLockCampaignAndBrigade)
     EXPECT_TRUE(Store().IsCharacterLocked(id) && Store().IsCharacterInCampaign(id));
 }
 
-TEST_F(RitualsTest, AnEvolvedCharacterWithANewIdReplacesTheOldOne)
+TEST_F(RitualsTest, AHeroThatEvolvesUnderANewIdIsMarkedAgain)
 {
-    const auto id = Owned("Ember Drake")->id;
+    // The sandbox has no hero that evolves.
+    const std::string name = "Aldren the Oathbound";
+    std::const_pointer_cast<CharacterData>(StaticDataManager::Instance()->GetCharacter(name))->evolution_max_stage = 2;
+    Control("grant-characters", fmt::format(R"({{"type": "{}"}})", name));
+    auto reborn = *Owned(name);
+    const auto oldId = std::exchange(reborn.id, "reborn");
+    sandbox.AddFault({.match = "POST /characters/evolve/*", .status = 200, .body = ToJson(reborn)});
+
     Enter("evolveTab", "EvolveScene");
-    Tap(Tile("Ember Drake"));
-    Tap(Tile("Ember Wyvern"));
-    sandbox.AddFault({.match = "POST /characters/evolve/*",
-                      .rewrite = [id](std::string body) { return Strings::Replace(std::move(body), id, "reborn"); }});
+    Tap(Tile(name));
+    Tap("tile#2");
     Confirm();
     EXPECT_TRUE(Shows("smallBonus"));
-    EXPECT_FALSE(Store().GetCharacter(id));
-    EXPECT_TRUE(Store().GetCharacter("reborn"));
+    EXPECT_FALSE(Store().GetCharacter(oldId));
+    EXPECT_EQ(SecureStorage::LoadHeroID(), "reborn");
 }
 
 TEST_F(RitualsTest, ARefusedRequestChangesNothingAndKeepsTheSelection)

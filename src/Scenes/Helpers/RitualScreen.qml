@@ -82,6 +82,15 @@ GameScreen {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            Picture {
+                anchors { centerIn: parent; verticalCenterOffset: Theme.touch }
+                width: 400
+                height: width
+                source: screen.icon
+                opacity: 0.1
+                visible: grid.count > 0 && grid.contentHeight < parent.height / 2
+            }
+
             RecycledGrid { id: grid; anchors.fill: parent; columns: 5; cellPrefab: SelectorButton {} }
         }
 
