@@ -1,6 +1,7 @@
 #include "Scenes/etc/CarouselItem.h"
 
 #include "DataManager/StaticDataManager.h"
+#include "Scenes/ProfileScene/ProfileSceneController.h"
 
 namespace Vessalin
 {
@@ -17,5 +18,11 @@ void CarouselItem::Setup(const Ptr<PlayerCharacter>& playerCharacter)
         Log::Error("CarouselItem.Setup: character_data_id '{}' not found in StaticDataManager.Characters; "
                    "skipping sprite load.",
                    character->character_data_id);
+}
+
+void CarouselItem::OnTap(const PointerEvent&)
+{
+    if (const auto profileScene = ProfileSceneController::Instance())
+        profileScene->SelectCharacter(character);
 }
 } // namespace Vessalin

@@ -16,6 +16,8 @@ public:
     const Ptr<PlayerCharacter>& Character() const { return character; }
 
 private:
+    void OnTap(const PointerEvent& event) override;
+
     Ref<CharacterPortrait> portrait = Bind("portrait");
     Ptr<PlayerCharacter> character;
 };

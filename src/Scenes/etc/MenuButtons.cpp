@@ -8,7 +8,8 @@ REGISTER_SCENE_OBJECT(MenuButtons);
 
 void MenuButtons::GoToPrevious()
 {
-    if (const auto previous = SecureStorage::LoadPreviousScene(); Scenes::Exists(previous))
+    if (const auto previous = SecureStorage::LoadPreviousScene();
+        Scenes::Exists(previous) && previous != Scenes::CurrentName())
         Scenes::Load(previous);
     else
         GoToHome();

@@ -13,7 +13,7 @@ class MenuButtons : public SceneObject
 {
 public:
     static void GoToHome() { Scenes::Load("HomeScene"); }
-    /// To the scene stored as the one to return to, or home when there is no such scene.
+    /// To the scene stored as the one to return to, or home when there is no such scene or it is the current one.
     static void GoToPrevious();
     static void GoToBloodCoins() { Scenes::Load("BloodCoinsScene"); }
 

@@ -30,6 +30,8 @@ Reply UseCode(Call& call)
     world.Table("referrals")[accountId] = {{"user_id", accountId}};
     for (const auto& recipient : {accountId, hostId})
         Deliveries::SendCharacter(world, recipient, Characters::Grant(world, "", Showcase), "Invitation");
+    Deliveries::Notify(world, hostId, "REFERRAL_REWARD", "Invitation",
+                       "Joined with your invite code. Your reward is in the wagon.", {{"used_by", accountId}});
     return Reply::Success("Invite code accepted");
 }
 

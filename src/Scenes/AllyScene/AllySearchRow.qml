@@ -1,0 +1,9 @@
+import QtQuick
+import Kit
+import Game
+
+AllyRow {
+    Carries { type: "SearchPrefab" }
+
+    Button { id: requestButton; text: "Invite" }
+}
