@@ -4,10 +4,12 @@
 #include "API/NotificationBanner.h"
 #include "API/helpers/SafeTask.h"
 #include "DataManager/AudioManager.h"
+#include "DataManager/EventModes.h"
 #include "DataManager/Models/GenericResponse.h"
 #include "DataManager/SecureStorage.h"
 #include "DataManager/StatsService.h"
 #include "DataManager/UserDataManager.h"
+#include "DataManager/VessalinEventManager.h"
 #include "Scenes/CampaignScene/CampaignMenu.h"
 #include "Scenes/CampaignScene/CampaignRewardService.h"
 #include "Scenes/CampaignScene/Map/GraphManager.h"
@@ -104,7 +106,7 @@ Task<> CampaignController::Initialize()
         UserDataManager::Instance()->SetBrigadeInCampaign(state.progress.brigade_id, true);
     co_await StatsService::Instance()->Load();
     header->Refresh();
-    footer->Setup();
+    footer->Setup(nullptr);
 
     if (SecureStorage::LoadComesFromTournament())
     {
@@ -297,9 +299,15 @@ void CampaignController::ShowPVP()
     ToastNotImplemented();
 }
 
-void CampaignController::ShowEvent()
+Task<> CampaignController::ShowEvent()
 {
-    ToastNotImplemented();
+    const auto event = VessalinEventManager::Instance()->GetCurrentEvent();
+    if (!event || event->event_type != VessalinEventType::RAID)
+        co_return ToastNotImplemented();
+    auto available = std::ranges::count_if(co_await RaidManager::GetMyBossesAsync(), RaidManager::IsBossAvailable);
+    available += std::ranges::count_if(co_await RaidManager::GetPublicBossesAsync(), RaidManager::IsBossAvailable);
+    Toast(fmt::format("{}: {} raid boss(es) available. Ends {}.", event->name, available,
+                      event->end_date.Format("MM/dd HH:mm")));
 }
 
 void CampaignController::ShowItemsMenu()

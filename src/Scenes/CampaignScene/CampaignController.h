@@ -27,7 +27,7 @@ public:
     void ShowMenu();
     void ShowMap();
     void ShowPVP();
-    void ShowEvent();
+    Task<> ShowEvent();
     void ShowItemsMenu();
     void ShowShopMenu();
     void Withdraw();

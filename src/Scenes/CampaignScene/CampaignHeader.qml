@@ -65,7 +65,8 @@ Rectangle {
                 RowLayout {
                     Caption { text: "Lv" }
                     Caption { id: levelText; Layout.fillWidth: true; color: Theme.text }
-                    Caption { id: xpLeftText }
+                    Caption { id: xpLeftText; color: Theme.text }
+                    Caption { text: "left" }
                 }
                 Bar { id: xpSlider; Layout.fillWidth: true }
             }

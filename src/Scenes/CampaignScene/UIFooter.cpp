@@ -1,12 +1,13 @@
 #include "Scenes/CampaignScene/UIFooter.h"
 
+#include "DataManager/Models/Events.h"
 #include "Scenes/CampaignScene/CampaignController.h"
 
 namespace Vessalin
 {
 REGISTER_SCENE_OBJECT(UIFooter);
 
-void UIFooter::Setup() const
+void UIFooter::Setup(const VessalinEvent* event) const
 {
     auto* controller = &*CampaignController::Instance();
     menuButton.OnClick(controller, &CampaignController::ShowMenu);
@@ -15,7 +16,8 @@ void UIFooter::Setup() const
     battleButton.OnClick(controller, &CampaignController::ShowPVP);
     eventButton.OnClick(controller, &CampaignController::ShowEvent);
     battleOverlayButton.OnClick(controller, &CampaignController::ShowBattle);
-    eventButton.SetInteractable(false);
+    eventButton.SetInteractable(event != nullptr);
+    battleButton.SetInteractable(!event || event->event_type != VessalinEventType::PVP);
     Self().SetInteractable(true);
 }
 } // namespace Vessalin

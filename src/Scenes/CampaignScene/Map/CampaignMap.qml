@@ -9,6 +9,21 @@ Item {
     // The scene's backdrop, which follows the area.
     property Item background
 
+    component Stroke: Rectangle {
+        id: stroke
+
+        property color tint
+        property bool fading
+
+        antialiasing: true
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+
+            GradientStop { position: 0.3; color: stroke.tint }
+            GradientStop { position: 0.85; color: stroke.fading ? Qt.alpha(stroke.tint, 0) : stroke.tint }
+        }
+    }
+
     clip: true
 
     Carries { type: "GraphManager"; property real spacing: 224 }
@@ -47,22 +62,24 @@ Item {
     Component {
         id: edgePrefab
 
-        Rectangle {
+        Item {
             id: edge
 
             property bool open: false
             property bool walked: false
+            // Towards a node that is still hidden.
+            property bool fading: false
 
             objectName: "mapEdge"
             visible: false
             height: 20
-            antialiasing: true
-            color: open ? Qt.alpha(Theme.gold, 0.35) : Theme.shade
 
-            Rectangle {
+            Stroke { anchors.fill: parent; tint: edge.open ? Qt.alpha(Theme.gold, 0.35) : Theme.shade; fading: edge.fading }
+
+            Stroke {
                 anchors { fill: parent; topMargin: 6; bottomMargin: 6 }
-                antialiasing: true
-                color: edge.open ? Theme.heading : edge.walked ? Theme.gold : Qt.alpha(Theme.muted, 0.4)
+                tint: edge.open ? Theme.heading : edge.walked ? Theme.gold : Qt.alpha(Theme.muted, 0.5)
+                fading: edge.fading
             }
         }
     }

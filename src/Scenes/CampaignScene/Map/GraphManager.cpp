@@ -110,6 +110,7 @@ void GraphManager::RefreshUI() const
 
         for (const auto& [line, target] : each->edges)
         {
+            line.rect.Set("fading", !target->view->Self().IsActive());
             line.rect.Set("open", current && run->CanMoveTo(target->node->data.id));
             line.rect.Set("walked", visited && run->VisitOf(target->node->data.id) != nullptr);
         }
