@@ -40,8 +40,10 @@ class IntroSceneController : public SceneObject
         }
         SecureStorage::SaveFirstLaunch(false);
         SecureStorage::SaveCurrentCampaignID(startCampaignID);
-        // The backend has just made a brigade for the hero; the campaign fetches it.
+        // The backend has just made a brigade for the hero and put both on the profile. Should the sync fail, the
+        // campaign fetches the brigade.
         UserDataManager::Instance()->ForgetBrigades();
+        co_await UserDataManager::Instance()->SyncFromServer();
         Scenes::Load("CampaignScene");
     }
 
