@@ -82,7 +82,9 @@ TEST_F(CampaignRunTest, OddMoveRepliesLeaveAMapThatWorks)
         Tap("goButton");
         EXPECT_EQ(TextOf("energyText"), "30/30") << empty;
     }
-    sandbox.AddFault({.match = MoveRoute, .status = 400, .body = R"({"detail": "The bridge is down"})"});
+    sandbox.AddFault({.match = MoveRoute, .status = 400, .body = R"({"detail": "The bridge is down"})", .times = 2});
+    Tap("goButton");
+    EXPECT_TRUE(Banner().empty() && Logged("The bridge is down"));
     WalkTo("Reward");
     EXPECT_EQ(Banner(), "The bridge is down");
 
