@@ -50,6 +50,7 @@ void UserDataManager::RemoveCharacter(std::string characterId)
         return;
     state.characters.Remove(characterId);
     characterStates.Remove(characterId);
+    remoteCharacterCache.Remove(characterId); // A copy from before it was owned would be out of date.
     for (const auto& [id, brigade] : state.brigades)
         std::erase_if(brigade->assignments,
                       [&](const auto& placed) { return placed.playerCharacter_id == characterId; });

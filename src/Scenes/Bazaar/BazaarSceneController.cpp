@@ -1,0 +1,123 @@
+#include "Scenes/Bazaar/BazaarSceneController.h"
+
+#include "API/ApiClient.h"
+#include "API/NotificationBanner.h"
+#include "API/helpers/SafeTask.h"
+#include "Scenes/Bazaar/Panels/BazaarOfferDetailsPanels.h"
+#include "Scenes/Bazaar/Panels/Search/BazaarSearchResultsPanel.h"
+#include "Scenes/LoadingScreen/LoadingScreen.h"
+#include "Scenes/etc/MenuButtons.h"
+
+namespace Vessalin
+{
+REGISTER_SCENE_OBJECT(BazaarSceneController);
+
+void BazaarSceneController::OnCreated()
+{
+    IntroAbstract::OnCreated();
+    backButton.OnClick(this, &BazaarSceneController::GoBack);
+}
+
+void BazaarSceneController::GoBack()
+{
+    if (auto* previous = currentPanel ? currentPanel->BackPanel() : nullptr)
+        ShowPanel(previous);
+    else
+        MenuButtons::GoToHome();
+}
+
+void BazaarSceneController::ShowPanel(BazaarPanelBase* panel)
+{
+    if (currentPanel)
+        currentPanel->Hide();
+    currentPanel = panel;
+    if (currentPanel)
+        currentPanel->Show();
+}
+
+void BazaarSceneController::OpenMainMenu()
+{
+    ShowPanel(mainMenu.Get());
+}
+
+void BazaarSceneController::OpenCreateOffer()
+{
+    ShowPanel(createOffer.Get());
+}
+
+void BazaarSceneController::OpenSearchMenu()
+{
+    ShowPanel(searchMenu.Get());
+}
+
+void BazaarSceneController::OpenSearchRarity()
+{
+    ShowPanel(searchRarity.Get());
+}
+
+void BazaarSceneController::OpenSearchName()
+{
+    ShowPanel(searchName.Get());
+}
+
+void BazaarSceneController::OpenSearchResults()
+{
+    ShowPanel(searchResults.Get());
+}
+
+void BazaarSceneController::OpenMyOffers()
+{
+    ShowPanel(myOffers.Get());
+}
+
+void BazaarSceneController::OpenOfferDetails(const BazarOfferSummary& offer)
+{
+    offerDetails->Setup(offer);
+    ShowPanel(offerDetails.Get());
+}
+
+void BazaarSceneController::OpenMyOfferDetails(const BazarOfferSummary& offer)
+{
+    myOfferDetails->Setup(offer);
+    ShowPanel(myOfferDetails.Get());
+}
+
+Task<> BazaarSceneController::SearchByName(const std::string& name)
+{
+    return Search(Endpoint("/bazar/offers/search/name").Query("name", name), OfferSide::offered);
+}
+
+Task<> BazaarSceneController::SearchByRarity(Rarity rarity)
+{
+    return Search(Endpoint("/bazar/offers/search/rarity").Query("rarity", ToString(rarity)), OfferSide::offered);
+}
+
+Task<> BazaarSceneController::SearchByCharacter(const std::string& characterDataId)
+{
+    return Search(Endpoint("/bazar/offers/search/character/{}", characterDataId), OfferSide::offered);
+}
+
+Task<> BazaarSceneController::SearchByTermCharacter(const std::string& characterDataId)
+{
+    return Search(Endpoint("/bazar/offers/search/character/{}", characterDataId), OfferSide::requested);
+}
+
+Task<> BazaarSceneController::SearchByTermItem(const std::string& itemDataId)
+{
+    return Search(Endpoint("/bazar/offers/search/item/{}", itemDataId), OfferSide::requested);
+}
+
+Task<> BazaarSceneController::Search(Endpoint endpoint, OfferSide side)
+{
+    const LoadingScope loading;
+    const auto offers = co_await SafeTask::Run(
+        ApiClient::Instance()->GetAsync<std::vector<BazarOfferSummary>>(endpoint.Query("side", ToString(side))));
+    if (!offers)
+    {
+        Toast("Search failed");
+        co_return;
+    }
+    searchResults->Setup(*offers);
+    OpenSearchResults();
+}
+} // namespace Vessalin

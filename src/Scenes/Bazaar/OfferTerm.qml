@@ -1,0 +1,9 @@
+import QtQuick
+import Kit
+import Game
+
+GoodsIcon {
+    id: icon
+
+    Carries { type: "OfferTerm" }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+// One of the bazaar's pages. Its children are laid out in a column.
+ColumnLayout {
+    // Shown in the scene's title bar.
+    property string title
+    property Item backPanel
+
+    anchors.fill: parent
+    spacing: Theme.gap
+    visible: false
+}
