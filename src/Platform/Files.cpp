@@ -23,9 +23,9 @@ void Require(bool succeeded, std::string_view action, const std::string& path)
 
 bool Fill(QFileDevice& file, std::string_view content)
 {
-    const auto size = static_cast<qint64>(content.size());
+    const QByteArray bytes = QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size()));
     return QFileInfo(file.fileName()).dir().mkpath(".") && file.open(QIODevice::WriteOnly) &&
-           file.write(content.data(), size) == size && file.flush();
+           file.write(bytes) == bytes.size() && file.flush();
 }
 
 /// The worker sees only a path and a number; the tasks stay on the main loop.

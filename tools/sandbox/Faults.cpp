@@ -52,7 +52,7 @@ Fault Faults::Admit(const LoggedRequest& request)
     if (found == planned.end())
         return {};
     auto fault = *found;
-    if (found->times != Fault::Always && --found->times <= 0)
+    if (found->times != Fault::Always && --found->times <= 0) // NOLINT(bugprone-inc-dec-in-conditions)
         planned.erase(found);
     return fault;
 }

@@ -65,19 +65,17 @@ Task<> GrantExperience(std::string characterId, int experience)
 }
 } // namespace
 
-Task<> BattleResults::WriteBackHP(const BrigadeView& side)
+Task<> BattleResults::WriteBackHP(BrigadeView::SlotViews views)
 {
-    const auto views = side.GetSlots();
     for (const auto& view : views)
         if (const auto unit = std::dynamic_pointer_cast<BattleUnitView>(view); unit && unit->GetBattleCharacter())
             co_await StoreHP(unit->GetBattleCharacter()->Character->id, unit->GetBattleCharacter()->CurrentHP);
 }
 
-Task<> BattleResults::HandleCharacterLeveling(const BrigadeView& side, int experience)
+Task<> BattleResults::HandleCharacterLeveling(std::vector<BrigadeRenderSlot> slots, int experience)
 {
     if (experience <= 0)
         co_return;
-    const auto slots = side.State().Slots;
     for (const auto& slot : slots)
         if (slot.is_active)
             co_await GrantExperience(slot.playerCharacterId, experience);

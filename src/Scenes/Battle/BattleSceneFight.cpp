@@ -67,14 +67,14 @@ Task<> BattleSceneController::ApplyResults(Ptr<const Battle> result)
 {
     const bool isCampaign = result->battle_type == BattleType::Campaign;
     if (isCampaign && !IsRewatch())
-        co_await BattleResults::WriteBackHP(*playerView);
+        co_await BattleResults::WriteBackHP(playerView->GetSlots());
     if (!result->player_is_winner)
         co_return;
 
     AudioManager::Instance()->PlayMusic(MusicId::Victory);
     SecureStorage::SaveBattleID("");
     if (!IsRewatch())
-        co_await BattleResults::HandleCharacterLeveling(*playerView, result->experience);
+        co_await BattleResults::HandleCharacterLeveling(playerView->State().Slots, result->experience);
 
     if (const auto captives = GetEnemyCharacters(); isCampaign && !captives.empty())
         co_await captiveView->Show(captives);

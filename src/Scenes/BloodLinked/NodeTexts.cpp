@@ -33,7 +33,7 @@ std::string FormatUpgradeValue(const Json& value)
     else if (value.IsArray())
         for (const auto& element : value.Elements())
             parts.push_back(FormatUpgradeValue(element));
-    else if (const auto text = value.Dump(); text == "true" || text == "false")
+    else if (auto text = value.Dump(); text == "true" || text == "false")
         return value.AsBool() ? "yes" : "no";
     else if (!value.IsNull())
         return text;

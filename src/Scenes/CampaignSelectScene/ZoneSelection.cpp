@@ -44,6 +44,7 @@ void ZoneSelection::Show(const AreaSO& area)
 void ZoneSelection::BuildDropdown() const
 {
     std::vector<std::string> names;
+    names.reserve(biomes.size());
     for (const auto& biome : biomes)
         names.push_back(biome.name + (CareerManager::Instance()->IsCompleted(biome.campaignId) ? " (Completed)" : ""));
     zoneDropdown.SetOptions(std::move(names));

@@ -15,6 +15,7 @@ int DismissSelectionState::Worth() const
 std::vector<DismissedCharacter> DismissSelectionState::ToRequest() const
 {
     std::vector<DismissedCharacter> request;
+    request.reserve(seeds.size());
     for (const auto& seed : seeds)
         request.push_back({seed.Id()});
     return request;

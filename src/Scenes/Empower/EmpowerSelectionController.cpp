@@ -57,7 +57,7 @@ class EmpowerSelectionController : public SelectionController<EmpowerSelectionSt
 
     void DeselectSeed(const SeedSlotView* slot, Candidate) override
     {
-        if (const auto item = slot->GetItem())
+        if (const auto& item = slot->GetItem())
             State().RemoveCrystal(*item);
         RefreshSelectorUI();
     }

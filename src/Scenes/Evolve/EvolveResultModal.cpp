@@ -43,6 +43,7 @@ Task<> EvolveResultModal::AnimateStats(CurrentStats before, CurrentStats after, 
 
     co_await Delay(globalDelay);
     std::vector<Task<>> counts;
+    counts.reserve(StatRows.size());
     for (std::size_t at = 0; const auto& [name, stat] : StatRows)
         counts.push_back(rows[at++]->Animate(before.*stat, after.*stat, bonusPercent));
     co_await WhenAll(std::move(counts));

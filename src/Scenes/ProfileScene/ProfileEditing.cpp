@@ -35,6 +35,7 @@ void ProfileSceneController::RefreshBrigadeDropdown()
 {
     dropdownBrigades = UserDataManager::Instance()->Brigades().Values();
     std::vector<std::string> names;
+    names.reserve(dropdownBrigades.size());
     for (const auto& brigade : dropdownBrigades)
         names.push_back(brigade->name);
     view->brigadeDropdown.SetOptions(std::move(names));

@@ -35,6 +35,7 @@ Task<> EnhanceResultModal::AnimateRows(std::vector<PlayerSkill> newSkills, std::
 
     co_await Delay(globalDelay);
     std::vector<Task<>> fills;
+    fills.reserve(rows.size());
     for (const auto& row : rows)
         fills.push_back(row->StartAnimation());
     co_await WhenAll(std::move(fills));

@@ -38,7 +38,7 @@ Task<> ReceiveItem(UserItem reward)
         co_await store->FetchItemStack(reward.item_data_id);
         co_return co_await ShowItemsReceived(std::nullopt, reward);
     }
-    const auto before = *stack;
+    const UserItem before = *stack; // NOLINT(performance-unnecessary-copy-initialization): the stack changes below
     stack->count = Saturate(static_cast<long long>(stack->count) + reward.count);
     store->AddOrUpdateItem(stack);
     co_await ShowItemsReceived(before, *stack);

@@ -216,7 +216,7 @@ TEST_F(BattleJourneyTest, AConversionCannotBeCancelledAndSpendsItsItemEvenInVain
 {
     WinUpToCaptives();
     const int mead = MeadCount();
-    const auto reply = fmt::format(R"({{"remaining_count": {}, "effects": null}})", mead - 1);
+    auto reply = fmt::format(R"({{"remaining_count": {}, "effects": null}})", mead - 1);
     sandbox.AddFault({.match = "POST /items/use/*", .hold = true, .rewrite = [reply](auto) { return reply; }});
 
     Tap("bmButton");

@@ -86,6 +86,7 @@ std::vector<std::string> DrawEnemies(World& world, int count, int highestRarity)
 std::string MusterEnemies(World& world, const std::vector<std::string>& types, int level)
 {
     std::vector<std::string> ids;
+    ids.reserve(types.size());
     for (const auto& type : types)
         ids.push_back(Characters::Grant(world, "", type, level).at("id"));
     auto& brigade = Brigades::Create(world, "", "Enemies", AnyOf(world, Brigades::Formations()).at("id"));
@@ -147,7 +148,7 @@ void Resolve(World& world, Json& battle)
 
     auto& captives = Accounts::Get(world, battle.at("user_id"))["captives"] = Json::array();
     for (const auto* enemy : field.Side(false))
-        if (campaign && won && Characters::Get(world, enemy->id).at("owner_id") == "")
+        if (campaign && won && Characters::Get(world, enemy->id).at("owner_id").get<std::string>().empty())
             captives.push_back(enemy->id);
 
     battle.update({{"started", true}, {"is_finished", won || !campaign}, {"result", result}});

@@ -153,7 +153,7 @@ int AddExperience(World& world, Json& character, int amount)
 {
     const int gained = Advance(character, amount, MaxLevelOf(character));
     Recalculate(world, character);
-    if (IsHero(character) && character.at("owner_id") != "")
+    if (IsHero(character) && !character.at("owner_id").get<std::string>().empty())
         Accounts::Profile(world, character.at("owner_id"))["level"] = character.at("level");
     return gained;
 }

@@ -15,11 +15,11 @@ constexpr std::int64_t SecondsBetweenSamples = std::int64_t{47} * 60;
 /// More than fit on a page of results.
 constexpr int NewtsOnOffer = 22;
 
-const Json& Tradable(const Json& type, const char* nameKey)
+Json TradableId(const Json& type, const char* nameKey)
 {
     if (type.at("tradable") == false)
         throw Refusal(type.at(nameKey).get<std::string>() + " cannot be traded");
-    return type;
+    return type.at("id");
 }
 
 Json Entry(const Json& characterType, const Json& itemType, const Json& amount)
@@ -47,14 +47,14 @@ std::vector<Json> SamplePrice(int number, int rarity)
 
 Json CharacterTerm(const std::string& type)
 {
-    return Entry(Tradable(Content::Character(type), "characterName").at("id"), nullptr, nullptr);
+    return Entry(TradableId(Content::Character(type), "characterName"), nullptr, nullptr);
 }
 
 Json ItemTerm(const std::string& type, int amount)
 {
     if (amount < 1)
         throw Refusal("An amount must be at least 1", 422);
-    return Entry(nullptr, Tradable(Content::Item(type), "item_name").at("id"), amount);
+    return Entry(nullptr, TradableId(Content::Item(type), "item_name"), amount);
 }
 
 Json& Post(World& world, const std::string& sellerId, Json& character, const std::vector<Json>& terms)

@@ -28,6 +28,7 @@ constexpr int SecondsBetweenLogins = 5 * 60 * 60;
 void Muster(World& world, const std::string& accountId, const std::vector<Member>& members)
 {
     std::vector<std::string> ids;
+    ids.reserve(members.size());
     for (const auto& [type, level] : members)
         ids.push_back((ids.empty() ? Accounts::GrantHero : Characters::Grant)(world, accountId, type, level).at("id"));
     Brigades::Fill(world, Brigades::Get(world, Accounts::Profile(world, accountId).at("brigade_id")), ids);

@@ -59,7 +59,7 @@ Reply GuestLogin(Call& call)
         account = &Accounts::Get(call.world, Accounts::Create(call.world, "", call.options.rich));
         (*account)["guest_id"] = deviceId;
     }
-    if (account->at("username") != "")
+    if (!account->at("username").get<std::string>().empty())
         throw Refusal("This device's account has a password", Conflict);
     return SignIn(call.world, account->at("id"));
 }
@@ -85,7 +85,7 @@ Reply Upgrade(Call& call)
 {
     const auto id = call.AccountId();
     auto& account = Accounts::Get(call.world, id);
-    if (account.at("username") != "")
+    if (!account.at("username").get<std::string>().empty())
         throw Refusal("This account is already registered");
     account.update(ReadCredentials(call));
     Accounts::Profile(call.world, id)["username"] = account.at("username");

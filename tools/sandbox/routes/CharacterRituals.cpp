@@ -34,8 +34,8 @@ Reply Sell(Call& call)
 
 bool GrowsInto(const Json& type, const Json& later)
 {
-    return type.at("id") == later.at("id") ||
-           (type.at("nextEvolution") != "" && GrowsInto(Content::Character(type.at("nextEvolution")), later));
+    return type.at("id") == later.at("id") || (!type.at("nextEvolution").get<std::string>().empty() &&
+                                               GrowsInto(Content::Character(type.at("nextEvolution")), later));
 }
 
 /// The evolved character keeps its id, level and skills.
@@ -46,7 +46,7 @@ Reply Evolve(Call& call)
     const auto seed = Rituals::Consume(call.world, accountId, call.Param("seed"), spawn.at("id"));
     const auto& type = Characters::TypeOf(spawn);
     const auto& seedType = Characters::TypeOf(seed);
-    if (type.at("nextEvolution") == "" || !GrowsInto(seedType, type))
+    if (type.at("nextEvolution").get<std::string>().empty() || !GrowsInto(seedType, type))
         throw Refusal("These two cannot evolve together");
     Items::Spend(call.world, accountId, Content::Gold, type.at("rarity").get<int>() * EvolutionCostPerRarity);
 

@@ -12,7 +12,10 @@ using namespace BattlePalette;
 
 bool BattleUnitView::IconStack::Pop()
 {
-    if (count == 0 || --count > 0 || !icon)
+    if (count == 0)
+        return false;
+    --count;
+    if (count > 0 || !icon)
         return false;
     RemoveIcon();
     return true;

@@ -81,6 +81,7 @@ class BazaarSearchRarityPanel : public BazaarPanelBase
     void BuildDropdown() const
     {
         std::vector<std::string> names;
+        names.reserve(Searchable.size());
         for (const auto rarity : Searchable)
             names.push_back(ToString(rarity));
         dropdown.SetOptions(std::move(names));
