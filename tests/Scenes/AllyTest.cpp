@@ -80,6 +80,7 @@ TEST_F(AllyTest, TwoAccountsInviteAcceptAndPart)
     Tap("removeButton#4");
     EXPECT_EQ(Names(), (Texts{"Thornwick", "SerCalloway", "Mirelle"}));
     EXPECT_EQ(TextOf("allyCount"), "Allies 3 / 20");
+    EXPECT_EQ(CacheDifference(), "");
 }
 
 TEST_F(AllyTest, FailuresKeepTheListsAndTheButtons)

@@ -111,6 +111,8 @@ TEST_F(BazaarTest, TwoPlayersTradeAndBothClaimInTheirWagons)
     const auto tiger = Owned("jade-tiger").at(0);
     Enter();
     ComposeTigerForWolfAndTonics();
+    // Only the buyer chooses which familiar meets a term.
+    EXPECT_FALSE(Shows("termSlot#1>ownedText") || Shows("termSlot#1>selectButton"));
     Tap("createButton");
     EXPECT_EQ(
         sandbox.Requests("POST /bazar/offers").back().body,
@@ -183,6 +185,7 @@ TEST_F(BazaarTest, ACancelledOffersCharacterIsReclaimed)
     Tap("detailsButton");
     EXPECT_EQ(TextOf("offeredName"), "Jade Tiger");
     EXPECT_THAT(driver->TextsOf("nameText"), ElementsAre("Moor Wolf", "Trail Tonic"));
+    EXPECT_FALSE(Shows("ownedText") || Shows("termSlot#1>selectButton"));
     Tap("offeredButton");
     Tap("okButton");
     sandbox.AddFault({.match = "GET /bazar/offers/me", .status = 500});

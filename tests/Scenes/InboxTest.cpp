@@ -31,6 +31,7 @@ TEST_F(InboxTest, ReadingAnswersLinksAndLowersTheBadges)
     EXPECT_EQ(Sent("POST /social/notifications/read"), 3); // The broadcast, the refused mark and its repetition.
     GoHome();
     EXPECT_EQ(TextOf("boardNotification"), "4");
+    EXPECT_EQ(CacheDifference(), "");
 }
 
 TEST_F(InboxTest, OddNotificationsStillGetTheirRows)

@@ -43,7 +43,10 @@ void BazaarOfferSlot::Clear()
 void BazaarOfferSlot::OnSelect()
 {
     if (currentTerm && currentTerm->isCharacter)
-        ChooseCharacter();
+    {
+        if (handsOver)
+            ChooseCharacter();
+    }
     else if (callback)
         callback(*this);
 }
@@ -83,7 +86,7 @@ void BazaarOfferSlot::Redraw()
     ownedText.SetText(line);
     ownedText.SetActive(!line.empty());
     amountText.SetActive(isItem);
-    selectButton.SetActive(!isItem);
+    selectButton.SetActive(!currentTerm || (currentTerm->isCharacter && handsOver));
     removeButton.SetActive(currentTerm && callback);
     Self().Set("empty", !currentTerm);
     Self().Set("met", currentTerm && (isItem ? currentTerm->owned : selectedCharacter != nullptr));
@@ -96,6 +99,8 @@ std::string BazaarOfferSlot::OwnershipLine() const
         return "";
     if (!currentTerm->isCharacter)
         return currentTerm->ownedText;
+    if (!handsOver)
+        return "";
     return selectedCharacter ? fmt::format("{} (Lv.{})", currentTerm->character->name, selectedCharacter->level)
                              : "Select character";
 }

@@ -7,7 +7,8 @@ namespace Vessalin
 {
 class GoodsIcon;
 
-/// One term of an offer. A tap on a character term asks which of the player's characters is to meet it.
+/// One term of an offer. Where the player pays, a tap on a character term asks which of their characters is to
+/// meet it.
 class BazaarOfferSlot : public SceneObject
 {
 public:
@@ -18,6 +19,9 @@ public:
 
     /// Lets the player fill and empty the slot; `onClick` takes the taps while it is empty.
     void Initialize(Callback onClick);
+    /// Lets the player choose the character that meets a character term. Only a slot whose price the player pays
+    /// offers that choice: elsewhere a chosen character would be shown but never handed over.
+    void LetChooseCharacters() { handsOver = true; }
     void SetTerm(std::optional<BazaarTerm> term);
     void Clear();
 
@@ -40,5 +44,6 @@ private:
     std::optional<BazaarTerm> currentTerm;
     Ptr<const PlayerCharacter> selectedCharacter;
     Callback callback;
+    bool handsOver = false;
 };
 } // namespace Vessalin

@@ -53,6 +53,8 @@ void BazaarOfferDetailsPanel::OnCreated()
 {
     BazaarOfferSheet::OnCreated();
     acceptButton.OnClick(this, &BazaarOfferDetailsPanel::AcceptDialog);
+    for (auto* slot : Slots())
+        slot->LetChooseCharacters();
 }
 
 void BazaarOfferDetailsPanel::Setup(const BazarOfferSummary& offer)
