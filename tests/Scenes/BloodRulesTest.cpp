@@ -84,6 +84,8 @@ TEST(BloodNodes, PicturesFollowKindTierAndState)
         {R"({"upgradeValue":{"stat":"agi","amount":1000}})", "", "Panel_agi_03_lockl"},
         {R"({"upgradeValue":{"stat":"WIS","amount":"600"},"state":"purchased"})", "", "Panel_wiz_02l"},
         {R"({"upgradeValue":{"stat":"HP","amount":450}})", "", ""},
+        {R"({"upgradeValue":"{\"stat\":\"def\",\"amount\":300}"})", "", "Panel_def_01_lockl"},
+        {R"({"upgradeValue":"def 300"})", "", ""},
         {R"({"upgradeValue":[300]})", "", ""},
         {R"({"nodeType":"RandomStat"})", "", "Panel_high_risk_lockl"},
         {skillNode, "", ""},

@@ -196,6 +196,10 @@ TEST_F(RitualsTest, AnEvolvedCharacterKeepsItsLockCampaignAndBrigade)
     Store().SetCharacterInCampaign(id, true);
     Enter("evolveTab", "EvolveScene");
     EXPECT_FALSE(Shows("grid>'Jade Tiger'"));
+    // A locked spawn's own tile still starts the choice again.
+    Tap(Tile("Ember Drake"));
+    Tap(Tile("Ember Drake"));
+    EXPECT_EQ(TextOf("descriptionText"), "Choose who shall evolve.");
     Tap(Tile("Ember Drake"));
     EXPECT_EQ(driver->TextsOf("tile"),
               (Texts{"Ember Drake", "Ember Newt", "Ember Newt", "Ember Newt", "Ember Wyvern"}));

@@ -16,8 +16,24 @@ std::string PlainText(const Json& value)
     return value.IsString() ? value.AsString() : value.Dump();
 }
 
-std::string ResolveStatSpriteName(const Json& upgradeValue)
+/// An object as it stands; a text is read as the object that it writes, if it writes one.
+Json AsObject(const Json& value)
 {
+    if (value.IsObject() || !value.IsString())
+        return value;
+    try
+    {
+        return Json::Parse(value.AsString());
+    }
+    catch (const JsonError&)
+    {
+        return {};
+    }
+}
+
+std::string ResolveStatSpriteName(const Json& value)
+{
+    const auto upgradeValue = AsObject(value);
     constexpr int tierStep = 300;
     constexpr int topTier = 3;
     static const std::map<std::string, std::string> pictures{

@@ -15,9 +15,10 @@ class EvolveSelectionController : public SelectionController<EvolveSelectionStat
                                                                             candidate.data->name);
     }
 
+    /// The spawn's own tile stays usable, since a tap on it starts the choice again.
     bool IsInteractable(const Candidate& candidate) const override
     {
-        return !HasSpawnSelected() || !IsProtected(candidate);
+        return !HasSpawnSelected() || candidate == State().spawn || !IsProtected(candidate);
     }
 
     void SelectSpawn(const Candidate& candidate) override
