@@ -14,6 +14,7 @@
 #include "Scenes/CampaignScene/CampaignRewardService.h"
 #include "Scenes/CampaignScene/Map/GraphManager.h"
 #include "Scenes/CampaignScene/Map/MinimapManager.h"
+#include "Scenes/CampaignScene/Tournament/TournamentManager.h"
 #include "Scenes/CampaignScene/UIFooter.h"
 #include "Scenes/CampaignScene/UIHeader.h"
 #include "Scenes/CampaignScene/WithdrawConfirmationDialog.h"
@@ -230,7 +231,7 @@ Task<> CampaignController::HandleMoveResult(MoveResult result)
         ShowBattle();
     }
     else if (type == NodeType::Tournament)
-        ShowPVP();
+        co_await TournamentManager::Instance()->Show();
     else if (type == NodeType::Last)
         co_await CompleteCampaign();
 }
@@ -296,7 +297,7 @@ void CampaignController::ShowMap()
 /// For the footer's button, a tournament node and the return from a tournament battle.
 void CampaignController::ShowPVP()
 {
-    ToastNotImplemented();
+    TournamentManager::Instance()->Show();
 }
 
 Task<> CampaignController::ShowEvent()

@@ -51,5 +51,6 @@ GameScreen {
     Minimap { id: minimap }
     CampaignMenu {}
     ItemsPanel {}
+    TournamentPanel {}
     WithdrawConfirmationDialog {}
 }

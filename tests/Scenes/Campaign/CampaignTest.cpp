@@ -1,5 +1,8 @@
 #include "Scenes/Campaign/CampaignTest.h"
 
+#include "DataManager/SecureStorage.h"
+#include "sandbox/model/Battles.h"
+
 #include <algorithm>
 
 namespace Vessalin
@@ -42,7 +45,9 @@ std::vector<std::string> CampaignTest::TakeRewards(int count)
 void CampaignTest::Fight(bool win)
 {
     Until("BattleScene");
-    AskAsPlayer("POST", "/control/campaign-battle", fmt::format(R"({{"win": {}}})", win));
+    sandbox.WithWorld([win, id = SecureStorage::LoadBattleID()](Sandbox::World& world) {
+        Sandbox::Battles::Get(world, id)["player_wins"] = win;
+    });
     driver->Until("the start button", [this] { return driver->Find("startButton").IsInteractable(); });
     driver->Dismiss("storyBox");
     Tap("startButton");
