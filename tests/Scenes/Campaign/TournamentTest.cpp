@@ -135,6 +135,10 @@ TEST_F(TournamentPanelTest, MoraleOpponentsAndBrigadesDecideWhatMayBeStarted)
     Open();
     EXPECT_EQ(driver->Count("opponentCard"), 3);
     EXPECT_THAT(TextOf("opponentCard#2>usernameText"), testing::StartsWith("Guest_"));
+    Tap("tournamentPanel>rightButton");
+    Tap("tournamentPanel>rightButton");
+    driver->Wait(1);
+    EXPECT_FALSE(Shows("tournamentPanel>rightButton")) << "the cards of earlier loads count no more";
 
     const auto first = Store().Brigades().Values().front()->id;
     for (const char* id : {"second", "third"})

@@ -38,7 +38,7 @@ Item {
         PagedView {
             id: opponentCarousel
             Layout.fillWidth: true
-            Layout.preferredHeight: 560
+            Layout.preferredHeight: 520
             controller: "TournamentScrollView"
             inset: 72
             emptyText: "No opponents are waiting."
