@@ -88,6 +88,14 @@ protected:
     bool CanFight(const char* button) { return driver->Find(button).IsInteractable(); }
 };
 
+TEST_F(TournamentPanelTest, ATournamentNodeOpensThePanelOnArrival)
+{
+    WalkTo("Tournament");
+    Until("opponentCard");
+    EXPECT_EQ(TextOf("energyText"), "29/30");
+    EXPECT_EQ(CacheDifference(), "");
+}
+
 TEST_F(TournamentPanelTest, TheStreakNamesTheBattleOfTheRoundAndRunsOutAfterTenMinutes)
 {
     const int fetched = Sent("GET /tournament/rewards");
