@@ -56,7 +56,7 @@ Item {
         RowLayout {
             spacing: Theme.gap
 
-            Button { id: historyButton; Layout.fillWidth: true; Layout.preferredWidth: 1; text: "History"; icon: "Icons/Time" }
+            Button { id: historyButton; Layout.fillWidth: true; Layout.preferredWidth: 1; text: "History"; icon: "Icons/Info" }
             Button { id: alloutButton; Layout.fillWidth: true; Layout.preferredWidth: 1; text: "All-out"; icon: "Icons/Morale" }
             Button { id: standardButton; Layout.fillWidth: true; Layout.preferredWidth: 1; text: "Fight"; icon: "Icons/Battle"; primary: true }
         }
