@@ -92,6 +92,9 @@ TEST_F(CharacterViewTest, TheLookupsHaveAPictureForEveryValue)
         EXPECT_EQ(sprite.Name(), name);
         EXPECT_TRUE(Sprite::Exists(name));
     }
+    EXPECT_EQ(RaceName(" LIZARDMAN "), "Lizardman");
+    EXPECT_EQ(RaceName("imperialarmy"), "Imperial Army");
+    EXPECT_EQ(RaceName("Imperial Army"), "");
 }
 
 TEST_F(CharacterViewTest, TheCarouselAdvancesWrapsAndFollowsSwipes)

@@ -70,6 +70,7 @@ void CharacterView::ShowType(const CharacterData& data)
     levelText.SetText(fmt::format("{}/{}", character.level, CharacterData::GetMaxLevelForRarity(data.rarity)));
     mountedText.SetText(data.mounted ? "Mounted" : "");
     raceImage.SetSprite(RaceImages::Instance()->GetRaceSprite(data.race));
+    raceText.SetText(RaceName(data.race));
     genderImage.SetSprite(GenderImages::Instance()->GetGenderSprite(data.gender));
     growthText.SetText(data.growth_type);
     worthText.SetNumber(data.worth);

@@ -51,6 +51,7 @@ private:
     Slider xpSlider = Bind("xpSlider");
     Label xpleftText = Bind("xpleftText");
     Picture raceImage = Bind("raceImage");
+    Label raceText = Bind("raceText");
     Picture genderImage = Bind("genderImage");
     Ref<CharacterPortrait> portrait = Bind("portrait");
     Element IsInCampaignImage = Bind("isInCampaignImage");

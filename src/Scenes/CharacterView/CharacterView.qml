@@ -65,7 +65,8 @@ Modal {
 
                 Mark { id: raceImage }
                 Mark { id: genderImage }
-                Caption { id: mountedText; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; color: Theme.gold }
+                Caption { id: raceText; Layout.fillWidth: true; elide: Text.ElideRight }
+                Caption { id: mountedText; color: Theme.gold }
             }
 
             StatLine { name: "Level"; Value { id: levelText } }

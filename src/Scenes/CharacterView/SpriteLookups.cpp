@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace Vessalin
 {
@@ -13,6 +14,13 @@ namespace
 constexpr int MostStars = 4;
 constexpr std::array Races{"paragon", "champion",  "highlander", "darklander", "westerner", "easterner",
                            "ape",     "lizardman", "dwarf",      "goblin",     "undead",    "imperialarmy"};
+
+/// The race's picture name, or an empty text for a race without one.
+std::string KnownRace(std::string_view race)
+{
+    const auto name = Strings::ToLower(Strings::Trim(race));
+    return std::ranges::count(Races, name) > 0 ? name : "";
+}
 } // namespace
 
 REGISTER_SERVICE(RarityImages);
@@ -47,8 +55,18 @@ Sprite StarsImages::GetStarSprite(const PlayerCharacter& character) const
 
 Sprite RaceImages::GetRaceSprite(std::string_view race) const
 {
-    const auto name = Strings::ToLower(Strings::Trim(race));
-    return Sprite::Named("Race/" + (std::ranges::count(Races, name) > 0 ? name : Races.front()));
+    const auto name = KnownRace(race);
+    return Sprite::Named("Race/" + (name.empty() ? Races.front() : name));
+}
+
+std::string RaceName(std::string_view race)
+{
+    auto name = KnownRace(race);
+    if (name == "imperialarmy")
+        return "Imperial Army";
+    if (!name.empty())
+        name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
+    return name;
 }
 
 Sprite GenderImages::GetGenderSprite(std::string_view gender) const

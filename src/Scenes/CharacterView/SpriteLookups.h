@@ -31,6 +31,9 @@ public:
     Sprite GetRaceSprite(std::string_view race) const;
 };
 
+/// The race as the player reads it, for the races that have a picture; empty for any other.
+std::string RaceName(std::string_view race);
+
 class GenderImages : public SceneObject, public Single<GenderImages>
 {
 public:

@@ -83,7 +83,7 @@ GameScreen {
 
             Choice { id: accountButton; text: "Account"; icon: "Icons/Profile" }
             Choice { id: contactButton; text: "Contact"; icon: "Icons/Mail" }
-            Choice { id: logoutButton; text: "Log out" }
+            Choice { id: logoutButton; text: "Log out"; icon: "Icons/Logout" }
             Choice { id: deleteAccountButton; text: "Delete account"; textColor: Theme.dangerText }
         }
     }
