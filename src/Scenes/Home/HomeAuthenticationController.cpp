@@ -11,7 +11,13 @@ class HomeAuthenticationController : public SceneObject
     {
         if (AuthService::Instance()->IsAuthenticated())
             return;
-        WelcomePanel::Instance()->Show();
+        const auto welcome = WelcomePanel::Instance();
+        if (!welcome)
+        {
+            Log::Error("WelcomePanel was not found in HomeScene.");
+            return;
+        }
+        welcome->Show();
         // Start-up fetches the account's data, and knows whether it has a hero yet.
         GameBootstrapper::Instance()->OnAuthenticationCompleted.Subscribe(this, [] { Scenes::Load("BootScene"); });
     }
