@@ -45,5 +45,20 @@ Item {
             icon: "Icons/Refresh"
             primary: true
         }
+
+        Panel {
+            anchors { top: timeoutButton.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+            width: parent.width - 4 * Theme.margin
+            height: hint.implicitHeight + 2 * Theme.gap
+            visible: timeoutButton.visible
+
+            Paragraph {
+                id: hint
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.margin }
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.muted
+                text: "This is taking longer than it should. Reload to fetch your data again."
+            }
+        }
     }
 }
