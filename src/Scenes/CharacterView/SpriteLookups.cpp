@@ -5,21 +5,40 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace Vessalin
 {
 namespace
 {
 constexpr int MostStars = 4;
-constexpr std::array Races{"paragon", "champion",  "highlander", "darklander", "westerner", "easterner",
-                           "ape",     "lizardman", "dwarf",      "goblin",     "undead",    "imperialarmy"};
 
-/// The race's picture name, or an empty text for a race without one.
-std::string KnownRace(std::string_view race)
+struct Race
 {
-    const auto name = Strings::ToLower(Strings::Trim(race));
-    return std::ranges::count(Races, name) > 0 ? name : "";
+    std::string_view key;
+    std::string_view name;
+};
+
+constexpr std::array Races{
+    Race{"paragon", "Paragon"},
+    Race{"champion", "Champion"},
+    Race{"highlander", "Highlander"},
+    Race{"darklander", "Darklander"},
+    Race{"westerner", "Westerner"},
+    Race{"easterner", "Easterner"},
+    Race{"ape", "Ape"},
+    Race{"lizardman", "Lizardman"},
+    Race{"dwarf", "Dwarf"},
+    Race{"goblin", "Goblin"},
+    Race{"undead", "Undead"},
+    Race{"imperialarmy", "Imperial Army"},
+};
+
+/// Null for a race that has no picture.
+const Race* FindRace(std::string_view race)
+{
+    const auto key = Strings::ToLower(Strings::Trim(race));
+    const auto* found = std::ranges::find(Races, key, &Race::key);
+    return found == Races.end() ? nullptr : found;
 }
 } // namespace
 
@@ -55,18 +74,14 @@ Sprite StarsImages::GetStarSprite(const PlayerCharacter& character) const
 
 Sprite RaceImages::GetRaceSprite(std::string_view race) const
 {
-    const auto name = KnownRace(race);
-    return Sprite::Named("Race/" + (name.empty() ? Races.front() : name));
+    const auto* found = FindRace(race);
+    return Sprite::Named("Race/" + std::string((found ? *found : Races.front()).key));
 }
 
 std::string RaceName(std::string_view race)
 {
-    auto name = KnownRace(race);
-    if (name == "imperialarmy")
-        return "Imperial Army";
-    if (!name.empty())
-        name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
-    return name;
+    const auto* found = FindRace(race);
+    return found ? std::string(found->name) : "";
 }
 
 Sprite GenderImages::GetGenderSprite(std::string_view gender) const
