@@ -32,6 +32,7 @@ Modal {
         spacing: Theme.gap
 
         Heading { id: characterNameText; Layout.fillWidth: true; font.pixelSize: Theme.titleSize }
+        Caption { id: mountedText; color: Theme.gold }
 
         IconButton {
             id: lockCharacterButton
@@ -65,8 +66,7 @@ Modal {
 
                 Mark { id: raceImage }
                 Mark { id: genderImage }
-                Caption { id: raceText; Layout.fillWidth: true; elide: Text.ElideRight }
-                Caption { id: mountedText; color: Theme.gold }
+                Caption { id: raceText; Layout.fillWidth: true }
             }
 
             StatLine { name: "Level"; Value { id: levelText } }
