@@ -77,6 +77,8 @@ Scrim {
             objectName: "storyLine"
             width: scrollRect.width - Theme.gap
             color: Positioner.isLastItem ? Theme.text : Theme.muted
+            // A line fades as it scrolls away under the heading.
+            opacity: Math.min(1, Math.max(0, (y + height - scrollRect.contentY) / height))
         }
     }
 }
