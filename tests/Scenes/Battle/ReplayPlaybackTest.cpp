@@ -167,6 +167,14 @@ TEST_F(ReplayPlaybackTest, IconsStackFlipAndGo)
     EXPECT_FALSE(Shows("floatingText"));
 }
 
+TEST(FloatingTextTest, ANewTextStartsBelowTheRisenOnesUnlessThatIsTooFarDown)
+{
+    using Lines = std::set<int>;
+    for (const auto& [inUse, line] :
+         std::vector<std::pair<Lines, int>>{{{}, 0}, {{0}, 1}, {{1}, 2}, {{0, 2}, 1}, {{2}, 0}, {{0, 1, 2}, 3}})
+        EXPECT_EQ(UnitOverlays::FreeLine(inUse), line) << testing::PrintToString(inUse);
+}
+
 TEST_F(ReplayPlaybackTest, AGroupWhoseAttackerHasNoTileIsSkippedAndTheEndStateSaysSo)
 {
     BattleSnapshot end;

@@ -15,6 +15,7 @@ constexpr float DriftSeconds = 0.65F;
 constexpr float DriftHeight = 25;
 constexpr float HoldSeconds = 0.5F;
 constexpr float LineHeight = 84;
+constexpr int DeepestLine = 3;
 constexpr float MoteSpread = 90;
 
 constexpr float FlareSeconds = 0.75F;
@@ -33,11 +34,20 @@ void UnitOverlays::SpawnMote(std::string sign, Color color)
     Float(std::move(sign), color, Centre() + Random::InsideUnitCircle() * MoteSpread);
 }
 
+int UnitOverlays::FreeLine(const std::set<int>& linesInUse)
+{
+    // An older text has risen further than a new one, so the two can only draw apart when the new one is below.
+    int line = linesInUse.empty() ? 0 : *linesInUse.rbegin() + 1;
+    if (line >= DeepestLine)
+        for (line = 0; linesInUse.contains(line);)
+            ++line;
+    return line;
+}
+
 Task<> UnitOverlays::FloatInFreeLine(std::string value, Color color)
 {
-    int line = 0;
-    while (!linesInUse.insert(line).second)
-        ++line;
+    const int line = FreeLine(linesInUse);
+    linesInUse.insert(line);
     const Vec2 below{0, LineHeight * static_cast<float>(line)};
     co_await Float(std::move(value), color, floatingTextAnchor.PositionIn(effectsLayer) - below);
     linesInUse.erase(line);

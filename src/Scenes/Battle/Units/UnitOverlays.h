@@ -23,6 +23,9 @@ public:
 
     /// Of the portrait, in the space that all tiles share.
     Vec2 Centre() const { return face.PositionIn(effectsLayer); }
+    /// The line, counted downwards, for a new text: below all that are still there, unless that is too far down
+    /// and a higher one is free.
+    static int FreeLine(const std::set<int>& linesInUse);
 
 private:
     Task<> FloatInFreeLine(std::string value, Color color);
