@@ -15,11 +15,12 @@ namespace Vessalin
 {
 namespace
 {
-Task<> StoreHP(std::string characterId, int hp)
+/// Only to an owned character: one fetched from the backend, such as a character sold meanwhile, would join them.
+void StoreHP(const std::string& characterId, int hp)
 {
-    const auto character = co_await UserDataManager::Instance()->GetCharacterAsync(characterId, false, false);
+    const auto character = UserDataManager::Instance()->GetCharacter(characterId);
     if (!character)
-        co_return Log::Warning("writeBackHP: character {} not found, skipping HP write-back", characterId);
+        return Log::Warning("writeBackHP: character {} not found, skipping HP write-back", characterId);
     character->current_stats.currentHP = hp;
     UserDataManager::Instance()->AddOrUpdateCharacter(character);
 }
@@ -65,11 +66,11 @@ Task<> GrantExperience(std::string characterId, int experience)
 }
 } // namespace
 
-Task<> BattleResults::WriteBackHP(BrigadeView::SlotViews views)
+void BattleResults::WriteBackHP(const BrigadeView::SlotViews& views)
 {
     for (const auto& view : views)
         if (const auto unit = std::dynamic_pointer_cast<BattleUnitView>(view); unit && unit->GetBattleCharacter())
-            co_await StoreHP(unit->GetBattleCharacter()->Character->id, unit->GetBattleCharacter()->CurrentHP);
+            StoreHP(unit->GetBattleCharacter()->Character->id, unit->GetBattleCharacter()->CurrentHP);
 }
 
 Task<> BattleResults::HandleCharacterLeveling(std::vector<BrigadeRenderSlot> slots, int experience)

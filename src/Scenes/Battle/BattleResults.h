@@ -9,7 +9,7 @@ namespace Vessalin
 namespace BattleResults
 {
 /// Keeps the wounds for the campaign's next battle.
-Task<> WriteBackHP(BrigadeView::SlotViews views);
+void WriteBackHP(const BrigadeView::SlotViews& views);
 /// Gives every character the whole experience, and presents those that level up one by one.
 Task<> HandleCharacterLeveling(std::vector<BrigadeRenderSlot> slots, int experience);
 } // namespace BattleResults

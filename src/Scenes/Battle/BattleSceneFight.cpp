@@ -67,7 +67,7 @@ Task<> BattleSceneController::ApplyResults(Ptr<const Battle> result)
 {
     const bool isCampaign = result->battle_type == BattleType::Campaign;
     if (isCampaign && !IsRewatch())
-        co_await BattleResults::WriteBackHP(playerView->GetSlots());
+        BattleResults::WriteBackHP(playerView->GetSlots());
     if (!result->player_is_winner)
         co_return;
 
@@ -76,7 +76,8 @@ Task<> BattleSceneController::ApplyResults(Ptr<const Battle> result)
     if (!IsRewatch())
         co_await BattleResults::HandleCharacterLeveling(playerView->State().Slots, result->experience);
 
-    if (const auto captives = GetEnemyCharacters(); isCampaign && !captives.empty())
+    // The captives of a battle watched again were offered the first time.
+    if (const auto captives = GetEnemyCharacters(); isCampaign && !IsRewatch() && !captives.empty())
         co_await captiveView->Show(captives);
     if (result->battle_type == BattleType::Tournament)
         SecureStorage::SaveComesFromTournament(true);

@@ -126,6 +126,21 @@ TEST_F(BattleJourneyTest, ALossLeavesWoundsWhichATournamentNeitherShowsNorHeals)
     EXPECT_EQ(CacheDifference(), "");
 }
 
+TEST_F(BattleJourneyTest, WoundsAreWrittenOnlyToCharactersThatArePlayersStill)
+{
+    Arrange(R"({"outcome": "loss"})");
+    Enter();
+    const auto fallen = IdOf(Ally(0));
+    const auto gone = IdOf(Ally(1));
+    Store().RemoveCharacter(gone); // As if traded away while the battle was open.
+    Tap("startButton");
+    WatchUntil("HomeScene");
+
+    EXPECT_EQ(Store().GetCharacter(gone), nullptr);
+    EXPECT_EQ(Store().GetCharacter(fallen)->current_stats.currentHP, 0);
+    EXPECT_TRUE(Logged(fmt::format("writeBackHP: character {} not found", gone)));
+}
+
 TEST_F(BattleJourneyTest, WatchingABattleAgainChangesNothing)
 {
     const auto id = Arrange(R"({"outcome": "win", "enemies": 2, "experience": 3, "precomputed": true})");
@@ -134,9 +149,13 @@ TEST_F(BattleJourneyTest, WatchingABattleAgainChangesNothing)
         Enter();
         EXPECT_EQ(TextOf("startButton"), caption);
         Tap("startButton");
-        WatchUntil("captiveView");
-        Tap("captiveView>cancelButton");
-        Until("HomeScene");
+        // The captives are offered once, and the scene waits for the player's word on them.
+        if (caption == "Start")
+        {
+            WatchUntil("captiveView");
+            Tap("captiveView>cancelButton");
+        }
+        WatchUntil("HomeScene");
         return Cache();
     };
 
