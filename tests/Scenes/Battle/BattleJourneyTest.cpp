@@ -72,6 +72,7 @@ TEST_F(BattleJourneyTest, ACampaignWinLevelsUpAndConvertsCaptives)
     const int mead = MeadCount();
     EXPECT_EQ(TextOf("startButton"), "Start");
     EXPECT_EQ(AudioManager::Instance()->CurrentMusic(), MusicId::Battle);
+    EXPECT_EQ(driver->Count("enemyView>slotTile"), 2) << "an empty slot shows nothing";
 
     Tap("playerView>slotButton#1");
     Tap(CardButton);

@@ -28,6 +28,8 @@ void PlaySound(SfxId id)
 
 Task<> BattleUnitView::Setup(BrigadeRenderSlot shown)
 {
+    // Nobody fights there and nobody can be deployed there, so the field shows nothing.
+    Self().SetActive(!shown.IsEmpty());
     co_await BrigadeSlotViewBase::Setup(std::move(shown));
     if (!playerCharacter || !characterData)
         co_return;
