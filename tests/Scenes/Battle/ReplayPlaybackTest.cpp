@@ -1,5 +1,8 @@
+#include "Scenes/Battle/Banners/MessageBannerManager.h"
+#include "Scenes/Battle/Banners/SkillBanner.h"
 #include "Scenes/Battle/BattleTest.h"
 #include "Scenes/Battle/Replay/BattleReplayManager.h"
+#include "Scenes/Battle/Replay/BattleTiming.h"
 
 #include <climits>
 
@@ -165,6 +168,37 @@ TEST_F(ReplayPlaybackTest, IconsStackFlipAndGo)
     EXPECT_EQ(Icons(), Texts{"Battle/Ward/Magic"});
     driver->Wait(1.6);
     EXPECT_FALSE(Shows("floatingText"));
+}
+
+TEST_F(ReplayPlaybackTest, BannersSlideInAndStayTheirTimeAtEitherSpeed)
+{
+    const auto banner = MessageBannerManager::Instance();
+    const auto left = [&] { return driver->Find("messageBannerManager").PositionIn(Scenes::Root()).x; };
+    const auto lasting = [this](const Task<>& shown) {
+        const double start = Time::Unscaled();
+        Await(shown);
+        return Time::Unscaled() - start;
+    };
+
+    const auto allOut = banner->Show("ALL-OUT BATTLE", {}, BattleTiming::Adjust(BattleTiming::AllOutBattle));
+    driver->Wait(0.5);
+    const float midway = left();
+    driver->Wait(0.6);
+    EXPECT_NEAR(left() - midway, 540, 20) << "half of the slide from the left, eased at both ends";
+    EXPECT_NEAR(lasting(allOut) + 1.1, 3, 0.05);
+    EXPECT_FALSE(Shows("\"ALL-OUT BATTLE\""));
+
+    BattleReplayManager::SetSpeed(1.5F);
+    const auto victory = banner->Victory(BattleTiming::Adjust(BattleTiming::BattleEnd));
+    EXPECT_EQ(TextOf("messageText"), "");
+    EXPECT_FALSE(Shows("messageBannerManager>characterImage"));
+    EXPECT_NEAR(lasting(victory), 1.333, 0.05);
+
+    SkillBanner::Instance()->Show("Earthshaker", BattleTiming::Adjust(1400));
+    driver->Wait(0.9);
+    EXPECT_TRUE(Shows("\"Earthshaker\""));
+    driver->Wait(0.1);
+    EXPECT_FALSE(Shows("\"Earthshaker\""));
 }
 
 TEST(FloatingTextTest, ANewTextStartsBelowTheRisenOnesUnlessThatIsTooFarDown)
