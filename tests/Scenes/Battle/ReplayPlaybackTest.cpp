@@ -170,6 +170,63 @@ TEST_F(ReplayPlaybackTest, IconsStackFlipAndGo)
     EXPECT_FALSE(Shows("floatingText"));
 }
 
+TEST_F(ReplayPlaybackTest, EachEffectTakesItsOwnTime)
+{
+    const auto unit = Ally(0);
+    const auto affliction = [&](AfflictionType kind) { return [unit, kind] { return unit->PlayAffliction(kind); }; };
+    struct Case
+    {
+        const char* effect;
+        std::function<Task<>()> play;
+        double seconds;
+    };
+    for (const auto& [effect, play, seconds] : std::vector<Case>{
+             {"hit", [&] { return unit->PlayHit(1); }, 0.26},
+             {"status damage", [&] { return unit->PlayStatusDamage(1, Color()); }, 0.26},
+             {"drain", [&] { return unit->PlayDrain(1); }, 0.15},
+             {"heal", [&] { return unit->PlayHeal(1); }, 0.42},
+             {"survive", [&] { return unit->PlaySurvive(1); }, 0.42},
+             {"death", [&] { return unit->PlayDeath(); }, 0.5},
+             {"revive", [&] { return unit->PlayRevive(1); }, 0.59},
+             {"poison", affliction(AfflictionType::Poison), 0.24},
+             {"paralysis", affliction(AfflictionType::Paralyze), 0.36},
+             {"frost", affliction(AfflictionType::Freeze), 0.3},
+             {"burn", affliction(AfflictionType::Burn), 0.2},
+             {"confusion", affliction(AfflictionType::Confuse), 0.24},
+             {"sleep", affliction(AfflictionType::Sleep), 0.24},
+             {"bleeding", affliction(AfflictionType::Bleed), 0.15},
+             {"silence", affliction(AfflictionType::Silence), 0.24},
+             {"cure", [&] { return unit->PlayRemoveAffliction(); }, 0.24},
+             {"miss", [&] { return unit->PlayMiss(); }, 0.1},
+             {"evasion", [&] { return unit->PlayEvade(); }, 0.72},
+             {"focus", [&] { return unit->PlayFocusCharge(); }, 0.48},
+             {"experience", [&] { return unit->PlayXpReward(1); }, 0.24},
+             {"theft", [&] { return unit->PlayStolen(); }, 0.48},
+             {"absorption", [&] { return unit->PlayAbsorb(); }, 0.48},
+             {"stat lost", [&] { return unit->PlayStatLost(); }, 0.1},
+             {"reflection", [&] { return unit->PlayReflect(); }, 0.48},
+             {"swap", [&] { return unit->PlaySwap(); }, 0.24},
+             {"upon death", [&] { return unit->PlayUponDeath(); }, 0.48},
+             {"reaction", [&] { return unit->PlayReactive(); }, 0.48},
+             {"chance", [&] { return unit->PlayRandom(); }, 0.72},
+             {"special effect", [&] { return unit->PlaySpecialEffect(); }, 0.48},
+             {"special buff", [&] { return unit->PlaySpecialBuff("haste"); }, 0.24},
+             {"boost", [&] { return unit->PlayAllOutBattle(); }, 0.24},
+             {"protection", [&] { return unit->PlayProtect(); }, 0.48},
+             {"confused", [&] { return unit->PlayConfused(); }, 0.24},
+             {"buff", [&] { return unit->PlayBuff(StatType::ATK, 5); }, 0.24},
+             {"ward", [&] { return unit->PlayWard(true); }, 0.48},
+             {"dispel", [&] { return unit->PlayDispel(); }, 0.18},
+         })
+    {
+        const double start = Time::Now();
+        Await(play());
+        const double took = Time::Now() - start;
+        EXPECT_GE(took, seconds - 0.001) << effect;
+        EXPECT_LE(took, seconds + 0.1) << effect << ": each of its ramps may last to the end of a frame, and no longer";
+    }
+}
+
 TEST_F(ReplayPlaybackTest, BannersSlideInAndStayTheirTimeAtEitherSpeed)
 {
     const auto banner = MessageBannerManager::Instance();
