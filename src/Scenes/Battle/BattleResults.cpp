@@ -25,10 +25,26 @@ void StoreHP(const std::string& characterId, int hp)
     UserDataManager::Instance()->AddOrUpdateCharacter(character);
 }
 
-Task<> ShowLevelUP(PlayerCharacter before)
+/// The player's level is the hero's, so the own profile follows the backend's new record at once.
+void FollowHeroLevel(const PlayerCharacter& hero)
 {
-    if (const auto after = co_await UserDataManager::Instance()->GetCharacterAsync(before.id, true, true))
-        co_await ShowCharacterCard(*after, {.before = before});
+    const auto store = UserDataManager::Instance();
+    if (const auto& profile = store->Profile(); profile && profile->level != hero.level)
+    {
+        auto updated = std::make_shared<UserProfile>(*profile);
+        updated->level = hero.level;
+        store->UpdateMyProfile(updated);
+    }
+}
+
+Task<> ShowLevelUP(PlayerCharacter before, bool isHero)
+{
+    const auto after = co_await UserDataManager::Instance()->GetCharacterAsync(before.id, true, true);
+    if (!after)
+        co_return;
+    if (isHero)
+        FollowHeroLevel(*after);
+    co_await ShowCharacterCard(*after, {.before = before});
 }
 
 /// The new level and stats are the backend's to tell.
@@ -42,9 +58,10 @@ Task<> PresentLevelUp(PlayerCharacter character)
     const auto portrait = co_await MediaManager::Instance()->LoadCharacterSpriteAsSprite(data);
     AudioManager::Instance()->PlaySfx(SfxId::Reward);
     co_await MessageBannerManager::Instance()->Show("LEVEL UP!", portrait, BattleTiming::Adjust(BattleTiming::LevelUp));
-    co_await ShowLevelUP(character);
+    const bool isHero = data->rarity == Rarity::Hero;
+    co_await ShowLevelUP(character, isHero);
 
-    if (data->rarity == Rarity::Hero)
+    if (isHero)
     {
         StatsService::Instance()->RefreshEnergy(true);
         StatsService::Instance()->RefreshMorale(true);

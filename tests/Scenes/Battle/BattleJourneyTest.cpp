@@ -95,7 +95,7 @@ TEST_F(BattleJourneyTest, ACampaignWinLevelsUpAndConvertsCaptives)
     EXPECT_EQ(Store().Characters().size(), owned + 2);
     EXPECT_EQ(MeadCount(), mead - 1);
     EXPECT_EQ(SecureStorage::LoadBattleID(), "");
-    ++Store().Profile()->level; // It follows the hero's, and only a sync brings it.
+    EXPECT_EQ(Store().Profile()->level, hero.level + 1);
     EXPECT_EQ(CacheDifference(), "");
     EXPECT_FALSE(Logged("End state mismatch"));
 
