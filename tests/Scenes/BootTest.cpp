@@ -4,6 +4,7 @@
 #include "DataManager/SecureStorage.h"
 #include "DataManager/StaticDataManager.h"
 #include "GameBootstrapper.h"
+#include "Platform/CredentialStore.h"
 #include "Platform/Files.h"
 #include "Support/PlayerTest.h"
 #include "sandbox/Archives.h"
@@ -262,6 +263,57 @@ TEST_F(BootTest, ANewBundleReplacesTheOldOneOnlyWhenItIsSound)
     EXPECT_THAT(Files::List(dataFolder, "*.png", Files::Depth::WithSubfolders),
                 ElementsAre(Files::DataPath("media/characters/a.png")));
     EXPECT_EQ(SecureStorage::LoadVersion() + SecureStorage::LoadMediaVersion(), "nextnext");
+}
+
+// System/Keyring.sh runs these, each in a process of its own, with and without a keyring.
+class SessionStep : public PlayerTest
+{
+protected:
+    SessionStep() : PlayerTest(Sandbox::Options{}) { Launch(""); }
+
+    /// Starts the client as a new run does, on a store read afresh from the system's keyring.
+    void LaunchOnTheKeyring()
+    {
+        // The last run's store goes with that run, once the keyring holds what it was told.
+        driver->options.credentials = std::make_shared<CredentialStore>();
+        Launch("");
+        driver->options.credentials =
+            CredentialStore::OpenKeyring(dataFolder, {SecureStorage::AccessKey, SecureStorage::RefreshKey});
+        Launch();
+    }
+
+    /// The tokens of a guest's first run.
+    std::vector<std::string> SignInAsGuest()
+    {
+        LaunchOnTheKeyring();
+        Until("IntroScene");
+        const auto [access, refresh] = SecureStorage::LoadTokens();
+        return {access.value_or("none"), refresh.value_or("none")};
+    }
+
+    bool AnyOnDisk(const std::vector<std::string>& secrets)
+    {
+        return std::ranges::any_of(secrets, [&](const auto& secret) { return StoredOnDisk(secret); });
+    }
+};
+
+TEST_F(SessionStep, SurvivesARestart)
+{
+    const auto tokens = SignInAsGuest();
+    LaunchOnTheKeyring();
+    Until("IntroScene");
+    EXPECT_EQ(Sent("POST /auth/guest-login"), 1);
+    EXPECT_EQ(Sent("POST /auth/refresh"), 1);
+    EXPECT_FALSE(AnyOnDisk(tokens));
+}
+
+TEST_F(SessionStep, LastsOneRunWithoutAKeyring)
+{
+    const auto tokens = SignInAsGuest();
+    LaunchOnTheKeyring();
+    Until("welcomePanel");
+    EXPECT_EQ(Sent("POST /auth/refresh"), 0);
+    EXPECT_FALSE(AnyOnDisk(tokens));
 }
 } // namespace
 } // namespace Vessalin
