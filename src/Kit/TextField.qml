@@ -55,6 +55,9 @@ PointerArea {
         inputMethodHints: field.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNoAutoUppercase
         validator: RegularExpressionValidator { regularExpression: field.digitsOnly ? /[0-9]*/ : /[\s\S]*/ }
         activeFocusOnTab: true
+        // A long text that nobody edits shows its beginning.
+        onTextChanged: if (!activeFocus) cursorPosition = 0
+        onActiveFocusChanged: if (!activeFocus) cursorPosition = 0
         onTextEdited: field.edited()
         onAccepted: field.accepted()
         onEditingFinished: field.finished()
