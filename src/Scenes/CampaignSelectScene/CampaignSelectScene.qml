@@ -14,7 +14,8 @@ GameScreen {
 
     Item {
         id: worldMap
-        anchors.centerIn: screen.body
+        // Low, so that the buttons under the map stay under the thumb on a tall screen.
+        anchors { bottom: screen.body.bottom; horizontalCenter: screen.body.horizontalCenter }
         width: screen.body.width
         height: chart.height + 2 * Theme.touch
 
