@@ -32,7 +32,7 @@ ScreenFrame {
     Paragraph {
         anchors { top: mapRect.bottom; topMargin: Theme.margin; left: mapRect.left; right: mapRect.right }
         horizontalAlignment: Text.AlignHCenter
-        text: "Tap a land to meet its hero. You choose only once."
+        text: "Tap a hero to hear their tale. You choose only once."
     }
 
     Modal {
