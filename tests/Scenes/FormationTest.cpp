@@ -72,6 +72,9 @@ TEST_F(FormationTest, APlayerBuildsASecondBrigadeAndFindsItAfterARestart)
     Tap("slotTile#2");
     Tap("removeButton");
     expected[1] = Vacant;
+    Tap("slotTile#2");
+    EXPECT_FALSE(driver->Find("removeButton").IsInteractable()) << "an empty place has nobody to remove";
+    Tap("cancelButton");
     const auto marks = MarksInMidDrag();
     driver->Drag("slotTile#4", "slotTile#9");
     EXPECT_EQ(Await(marks), std::pair(1, 9));

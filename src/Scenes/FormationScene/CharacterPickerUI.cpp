@@ -19,6 +19,7 @@ Task<Ptr<PlayerCharacter>> CharacterPickerUI::PickCharacter(const FormationEditS
 {
     pickerTask = TaskSource<Ptr<PlayerCharacter>>(this);
     currentSlot = slot;
+    removeButton.SetInteractable(state.AssignmentOf(slot).has_value());
     BuildList(state);
     Self().Show();
     return pickerTask.GetTask();
