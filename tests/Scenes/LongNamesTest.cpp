@@ -23,6 +23,7 @@ TEST_F(LongNamesTest, TheSandboxLengthensEveryNameOnceAndKeepsEveryPicture)
 
     OpenFromMenu("bandButton", "FormationScene");
     EXPECT_EQ(TextOf("brigadeDropdown"), "Vanguard of the Long Road to the Sunken Gate");
+    EXPECT_TRUE(Shows("'Aldren the Oathbound of the Northern Marches'")) << "a hero's name tells no new edition";
     Tap("slotTile#2");
     EXPECT_TRUE(Shows("'Ember Drake of the Northern Marches'"));
 }

@@ -17,6 +17,12 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 constexpr int FirstVersion = 1;
 constexpr auto LongNamesKey = "long_names";
 
+/// How often the bundle was bumped for a visible change: the one for the long names does not count.
+int Edition(int version, bool longNames)
+{
+    return version - FirstVersion - (longNames ? 1 : 0);
+}
+
 /// Gold keeps its name, which the client looks for.
 std::string ItemName(const Json& item, bool longNames)
 {
@@ -24,9 +30,10 @@ std::string ItemName(const Json& item, bool longNames)
     return longNames && name != Content::Gold ? name + " from the Deep Halls under the Mountain" : name;
 }
 
-/// Later versions add their number to the heroes' names: "Aldren the Oathbound v2".
+/// Later editions add their number to the heroes' names: "Aldren the Oathbound v2".
 std::string PackData(int version, bool longNames)
 {
+    const int edition = Edition(version, longNames);
     Entries entries;
     const auto add = [&](const char* folder, const Json& record) {
         entries.emplace_back(fmt::format("{}/{}.json", folder, record.at("id").get<std::string>()), record.dump());
@@ -34,8 +41,9 @@ std::string PackData(int version, bool longNames)
     for (const auto& type : Content::Characters())
     {
         auto renamed = type;
-        if (version != FirstVersion && type.at("rarity") == Content::Hero)
-            renamed["characterName"] = fmt::format("{} v{}", type.at("characterName").get<std::string>(), version);
+        if (edition > 0 && type.at("rarity") == Content::Hero)
+            renamed["characterName"] =
+                fmt::format("{} v{}", type.at("characterName").get<std::string>(), FirstVersion + edition);
         if (longNames)
             renamed["characterName"] = renamed.at("characterName").get<std::string>() + " of the Northern Marches";
         add("characters", renamed);
@@ -51,7 +59,7 @@ std::string PackData(int version, bool longNames)
     return MakeZip(entries);
 }
 
-/// Each later version passes every portrait on to the type before it, but for the one that brought the long names.
+/// Each later edition passes every portrait on to the type before it.
 std::string PackMedia(int version, bool longNames)
 {
     Entries entries;
@@ -59,9 +67,9 @@ std::string PackMedia(int version, bool longNames)
     const auto portrait = [&](std::size_t at) {
         return "characters/" + types[at % types.size()].at("character_sprite").get<std::string>();
     };
-    const int shift = version - FirstVersion - (longNames ? 1 : 0);
+    const int edition = Edition(version, longNames);
     for (std::size_t at = 0; at < types.size(); ++at)
-        entries.emplace_back(portrait(at), Content::ReadFile(portrait(at + shift)));
+        entries.emplace_back(portrait(at), Content::ReadFile(portrait(at + edition)));
     for (const auto& item : Content::Items())
     {
         const auto icon = "items/" + item.at("item_name").get<std::string>() + ".png";
