@@ -10,6 +10,7 @@ namespace Vessalin
 namespace
 {
 constexpr double TapPatience = 30;
+constexpr std::size_t LongestLog = 50000;
 
 std::string NewScratchFolder()
 {
@@ -25,6 +26,8 @@ GameTest::GameTest(const Sandbox::Options& options) : sandbox(options), scratchF
     dataFolder = scratchFolder + "/data";
     Log::SetSink([this](Log::Level level, const std::string& line) {
         logLines.push_back(line);
+        if (logLines.size() > LongestLog)
+            logLines.pop_front();
         if (level == Log::Level::Defect)
             defects.push_back(line);
     });

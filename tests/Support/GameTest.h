@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 namespace Vessalin
 {
 /// The real client, driven off screen against a sandbox of its own, in a data folder of its own.
@@ -57,7 +59,8 @@ private:
     void Approach(const std::string& target);
 
     std::string scratchFolder;
-    std::vector<std::string> logLines;
+    /// The latest lines only, for a long test.
+    std::deque<std::string> logLines;
     std::vector<std::string> defects;
 };
 } // namespace Vessalin
