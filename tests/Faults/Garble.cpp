@@ -51,10 +51,16 @@ std::string GarbleJson(json document, std::mt19937& random)
 {
     std::vector<json::json_pointer> pointers;
     CollectPointers(document, json::json_pointer(), pointers);
-    const auto& at = pointers[std::uniform_int_distribution<std::size_t>(0, pointers.size() - 1)(random)];
-    auto& target = document[at];
     const auto spoil =
         static_cast<Spoil>(std::uniform_int_distribution<int>(0, static_cast<int>(Spoil::Count) - 1)(random));
+    // An unknown id is worth most where an id was.
+    std::vector<json::json_pointer> ids;
+    std::ranges::copy_if(pointers, std::back_inserter(ids), [](const auto& pointer) {
+        return !pointer.empty() && (pointer.back() == "id" || pointer.back().ends_with("_id"));
+    });
+    const auto& among = spoil == Spoil::UnknownId && !ids.empty() ? ids : pointers;
+    const auto at = among[std::uniform_int_distribution<std::size_t>(0, among.size() - 1)(random)];
+    auto& target = document[at];
     if (spoil == Spoil::MissingKey && !at.empty())
     {
         auto& parent = document[at.parent_pointer()];

@@ -74,8 +74,13 @@ protected:
         {
             try
             {
-                if (Chance(0.08))
+                if (Chance(0.12))
                     PlanFault();
+                if (sandbox.HeldCount() > 0 && Chance(0.2))
+                {
+                    Remember("control release {}");
+                    sandbox.ReleaseHeld();
+                }
                 Act();
                 Check();
             }
@@ -168,8 +173,13 @@ private:
         static const std::vector<std::string> matches{"*", "GET *", "POST *"};
         Sandbox::Fault fault{.match = matches[Below(matches.size())], .times = 1 + static_cast<int>(Below(3))};
         std::string said;
-        switch (Below(6))
+        switch (Below(7))
         {
+        case 6:
+            // Until a later action lets it go, whatever the player does meanwhile.
+            fault.hold = true;
+            said = "\"hold\": true";
+            break;
         case 0:
             fault.status = std::vector{400, 401, 404, 409, 500, 503}[Below(6)];
             said = fmt::format("\"status\": {}", fault.status);
@@ -207,6 +217,12 @@ private:
             return Fail("a defect: " + defects.front());
         for (double waited = 0; !HasWayOut(); waited += 0.5)
         {
+            // A screen may wait for a reply with good reason, and the network ends every wait in time.
+            if (sandbox.HeldCount() > 0)
+            {
+                Remember("control release {}");
+                sandbox.ReleaseHeld();
+            }
             if (waited >= (Scenes::CurrentName() == "BattleScene" ? LongestBattle : LongestCover))
                 return Fail("no way out of this screen: " + driver->Look());
             driver->Wait(0.5);
