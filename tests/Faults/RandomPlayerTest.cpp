@@ -215,6 +215,9 @@ private:
         scenesSeen.insert(Scenes::CurrentName());
         if (const auto defects = TakeDefects(); !defects.empty())
             return Fail("a defect: " + defects.front());
+        // A failure that escaped a feature, which should have stopped quietly after the banner.
+        if (const auto unhandled = LinesLogged("Unhandled failure"); !unhandled.empty())
+            return Fail(unhandled.front());
         for (double waited = 0; !HasWayOut(); waited += 0.5)
         {
             // A screen may wait for a reply with good reason, and the network ends every wait in time.

@@ -101,9 +101,12 @@ std::string GameTest::Banner()
     return Shows("bannerText") ? TextOf("bannerText") : "";
 }
 
-bool GameTest::Logged(const std::string& text) const
+std::vector<std::string> GameTest::LinesLogged(const std::string& text) const
 {
-    return std::ranges::any_of(logLines, [&](const auto& line) { return line.find(text) != std::string::npos; });
+    std::vector<std::string> lines;
+    std::ranges::copy_if(logLines, std::back_inserter(lines),
+                         [&](const auto& line) { return line.find(text) != std::string::npos; });
+    return lines;
 }
 
 bool GameTest::StoredOnDisk(const std::string& text) const
