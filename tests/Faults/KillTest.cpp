@@ -77,14 +77,20 @@ Driver::Options ClientOn(const std::string& backendUrl, const std::string& dataF
             .credentials = std::make_shared<FileCredentials>(dataFolder + "/../credentials.json")};
 }
 
-/// Runs until start-up ends; a guest whose session was lost at the kill signs in again, as a player would.
-void StartUp(Driver& driver)
+/// Runs until start-up ends. A kill between a refresh of the tokens and their saving ends the session, and the
+/// guest then signs in again, as a player would; says whether that happened.
+bool StartUp(Driver& driver)
 {
+    bool signedIn = false;
     driver.Until("start-up to end", [&] {
         if (driver.Shows("guestButton"))
+        {
             driver.Tap("guestButton");
+            signedIn = true;
+        }
         return GameBootstrapper::Instance()->IsReady();
     });
+    return signedIn;
 }
 
 class KillTest : public GameTest
@@ -137,6 +143,7 @@ protected:
 
     int unpacking = 0;
     int saving = 0;
+    int signedInAgain = 0;
 
     /// The child's words, for a failure.
     std::string ChildLog() const { return Files::Read(dataFolder + "/../child.log"); }
@@ -173,14 +180,15 @@ TEST_F(KillTest, StartsAgainWithItsLocksAndSettings)
         CountLeftovers();
 
         driver = std::make_unique<Driver>(ClientOn(sandbox.Url(), dataFolder));
-        StartUp(*driver);
+        signedInAgain += StartUp(*driver) ? 1 : 0;
         EXPECT_TRUE(UserDataManager::Instance()->IsCharacterLocked(locked))
             << "after a kill at " << life.count() << " ms";
         EXPECT_FALSE(SettingsManager::MusicVolume.IsOn());
         EXPECT_FALSE(SettingsManager::NotifyBazaar.IsOn());
         driver.reset();
     }
-    fmt::print("Killed {} times: {} while unpacking, {} while saving.\n", rounds, unpacking, saving);
+    fmt::print("Killed {} times: {} while unpacking, {} while saving; {} times the guest signed in again.\n", rounds,
+               unpacking, saving, signedInAgain);
 }
 
 /// The child: saves and unpacks over and over until it is killed.
