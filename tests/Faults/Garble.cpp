@@ -18,6 +18,7 @@ enum class Spoil
     Null,
     MissingKey,
     UnknownId,
+    Extreme,
     Count,
 };
 
@@ -53,12 +54,15 @@ std::string GarbleJson(json document, std::mt19937& random)
     CollectPointers(document, json::json_pointer(), pointers);
     const auto spoil =
         static_cast<Spoil>(std::uniform_int_distribution<int>(0, static_cast<int>(Spoil::Count) - 1)(random));
-    // An unknown id is worth most where an id was.
-    std::vector<json::json_pointer> ids;
-    std::ranges::copy_if(pointers, std::back_inserter(ids), [](const auto& pointer) {
+    // An unknown id is worth most where an id was, and an extreme number where a number was.
+    std::vector<json::json_pointer> fitting;
+    std::ranges::copy_if(pointers, std::back_inserter(fitting), [&](const auto& pointer) {
+        if (spoil == Spoil::Extreme)
+            return document[pointer].is_number();
         return !pointer.empty() && (pointer.back() == "id" || pointer.back().ends_with("_id"));
     });
-    const auto& among = spoil == Spoil::UnknownId && !ids.empty() ? ids : pointers;
+    const bool aimed = (spoil == Spoil::UnknownId || spoil == Spoil::Extreme) && !fitting.empty();
+    const auto& among = aimed ? fitting : pointers;
     const auto at = among[std::uniform_int_distribution<std::size_t>(0, among.size() - 1)(random)];
     auto& target = document[at];
     if (spoil == Spoil::MissingKey && !at.empty())
@@ -72,6 +76,12 @@ std::string GarbleJson(json document, std::mt19937& random)
     else if (spoil == Spoil::UnknownId)
     {
         target = fmt::format("unknown-{}", random() % 1000);
+    }
+    else if (spoil == Spoil::Extreme && target.is_number())
+    {
+        // Of the right type, but far from what a backend would send.
+        const std::vector<json> extremes{-1, 0, 2147483647, -2147483648LL, 4294967296LL, 0.5, 1e300};
+        target = extremes[std::uniform_int_distribution<std::size_t>(0, extremes.size() - 1)(random)];
     }
     else if (spoil == Spoil::Null)
     {

@@ -173,9 +173,9 @@ private:
         static const std::vector<std::string> matches{"*", "GET *", "POST *"};
         Sandbox::Fault fault{.match = matches[Below(matches.size())], .times = 1 + static_cast<int>(Below(3))};
         std::string said;
-        switch (Below(7))
+        switch (Below(10))
         {
-        case 6:
+        case 4:
             // Until a later action lets it go, whatever the player does meanwhile.
             fault.hold = true;
             said = "\"hold\": true";
@@ -197,7 +197,7 @@ private:
             fault.body = Chance(0.5) ? "" : "null";
             said = fmt::format("\"status\": 200, \"body\": \"{}\"", *fault.body);
             break;
-        default:
+        default: // Half of all faults.
             // Seeded apart from the player, since the requests are answered on the sandbox's threads.
             fault.rewrite = [seed = random()](const std::string& body) {
                 std::mt19937 garbler(seed ^ static_cast<unsigned>(body.size()));
