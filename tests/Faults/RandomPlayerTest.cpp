@@ -10,6 +10,7 @@
 #include "drive/Locate.h"
 
 #include <deque>
+#include <map>
 #include <set>
 
 #if defined(__has_feature)
@@ -100,8 +101,11 @@ protected:
         __sanitizer_set_death_callback(nullptr);
 #endif
         sandbox.ClearFaults();
-        fmt::print("Played {} actions of seed {}, in {} scenes, with {} faults.\n", done, seed, scenesSeen.size(),
+        fmt::print("Played {} actions of seed {}, in {} scenes, with {} faults:", done, seed, actionsByScene.size(),
                    faults);
+        for (const auto& [scene, count] : actionsByScene)
+            fmt::print(" {} {}", scene, count);
+        fmt::print("\n");
     }
 
 private:
@@ -111,6 +115,12 @@ private:
         auto& canvas = Stage::Current().Canvas();
         if (Scenes::CurrentName() == "BootScene" && Shows("restartHint"))
             return Restart();
+        // As a player who lost the session would, rather than fumble with forms for long.
+        if (driver->CanReach("guestButton") && Chance(0.3))
+        {
+            Remember("tap guestButton");
+            return driver->Tap("guestButton");
+        }
 
         std::vector<QQuickItem*> reachable;
         for (auto* item : Locate::All(canvas))
@@ -212,7 +222,7 @@ private:
 
     void Check()
     {
-        scenesSeen.insert(Scenes::CurrentName());
+        ++actionsByScene[Scenes::CurrentName()];
         if (const auto defects = TakeDefects(); !defects.empty())
             return Fail("a defect: " + defects.front());
         // A failure that escaped a feature, which should have stopped quietly after the banner.
@@ -297,7 +307,7 @@ private:
     unsigned seed = 0;
     int done = 0;
     int faults = 0;
-    std::set<std::string> scenesSeen;
+    std::map<std::string, int> actionsByScene;
     std::deque<std::string> recent;
 };
 
