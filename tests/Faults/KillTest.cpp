@@ -30,8 +30,9 @@ constexpr auto BackendVariable = "VESSALIN_KILL_BACKEND";
 constexpr auto DataVariable = "VESSALIN_KILL_DATA";
 /// The child's longest life, should its parent be gone.
 constexpr auto ChildPatience = 120s;
-/// Start-up with a fresh bundle takes about this long.
-constexpr int LongestLifeMilliseconds = 3000;
+/// Before this the child has barely begun, and by the end it has started up and unpacked, even on a busy machine.
+constexpr int ShortestLifeMilliseconds = 200;
+constexpr int LongestLifeMilliseconds = 5000;
 
 std::string FromEnvironment(const char* name)
 {
@@ -131,14 +132,17 @@ protected:
     /// What the kill cut short, by what it left behind: a bundle half unpacked, or a file half saved.
     void CountLeftovers()
     {
-        bool unpacks = false;
         bool saves = false;
         for (const auto& path : Files::List(dataFolder, "*", Files::Depth::FolderOnly))
             saves = saves || (!path.ends_with(".json") && !path.ends_with(".ini"));
-        for (const auto& name : {"/media.new", "/static_data.new", "/media.old", "/static_data.old"})
-            unpacks = unpacks || Files::Exists(dataFolder + name);
-        unpacking += unpacks ? 1 : 0;
+        unpacking += IsUnpacking() ? 1 : 0;
         saving += saves ? 1 : 0;
+    }
+
+    bool IsUnpacking() const
+    {
+        return std::ranges::any_of(std::array{"/media.new", "/static_data.new", "/media.old", "/static_data.old"},
+                                   [this](const char* name) { return Files::Exists(dataFolder + name); });
     }
 
     int unpacking = 0;
@@ -171,8 +175,16 @@ TEST_F(KillTest, StartsAgainWithItsLocksAndSettings)
         // A new bundle makes the child unpack it as it starts.
         sandbox.Ask("POST", round % 2 == 0 ? "/control/bump-media" : "/control/bump-data");
         const auto child = Spawn();
-        const auto life = std::chrono::milliseconds(random() % LongestLifeMilliseconds);
-        std::this_thread::sleep_for(life);
+        const auto born = std::chrono::steady_clock::now();
+        const auto life = std::chrono::milliseconds(
+            std::uniform_int_distribution(ShortestLifeMilliseconds, LongestLifeMilliseconds)(random));
+        // Every other kill waits for the unpacking, which is over too soon to be met by chance often.
+        while (round % 2 == 1 && !IsUnpacking() && std::chrono::steady_clock::now() < born + life)
+            std::this_thread::sleep_for(1ms);
+        if (round % 2 == 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(random() % 20));
+        else
+            std::this_thread::sleep_until(born + life);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "The client ended before it was killed:\n" << ChildLog();
         kill(child, SIGKILL);
