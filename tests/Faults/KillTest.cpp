@@ -1,5 +1,5 @@
 // The client, killed at random moments while it saves and unpacks, always starts again with what it kept.
-// VESSALIN_KILL_ROUNDS sets how often.
+// VESSALIN_KILL_ROUNDS sets how often, and VESSALIN_KILL_SEED when.
 
 #include "DataManager/UserDataManager.h"
 #include "GameBootstrapper.h"
@@ -203,7 +203,7 @@ TEST_F(KillTest, StartsAgainWithItsLocksAndSettings)
                unpacking, saving, signedInAgain);
 }
 
-/// The child: saves and unpacks over and over until it is killed.
+/// The child: unpacks what is new as it starts, then saves over and over, and starts again, until it is killed.
 TEST(KillStep, ChurnsUntilKilled)
 {
     const auto backend = FromEnvironment(BackendVariable);
@@ -216,8 +216,8 @@ TEST(KillStep, ChurnsUntilKilled)
         StartUp(driver);
         for (const auto& [id, character] : UserDataManager::Instance()->Characters())
         {
-            if (!UserDataManager::Instance()->IsCharacterLocked(character->id))
-                UserDataManager::Instance()->SetCharacterInCampaign(character->id, on);
+            if (!UserDataManager::Instance()->IsCharacterLocked(id))
+                UserDataManager::Instance()->SetCharacterInCampaign(id, on);
             SettingsManager::NotifyFriends.Set(on);
             SettingsManager::SfxVolume.Set(!on);
         }
