@@ -10,6 +10,7 @@ namespace Vessalin
 namespace
 {
 constexpr double TapPatience = 30;
+constexpr std::size_t LongestLog = 50000;
 
 std::string NewScratchFolder()
 {
@@ -25,6 +26,8 @@ GameTest::GameTest(const Sandbox::Options& options) : sandbox(options), scratchF
     dataFolder = scratchFolder + "/data";
     Log::SetSink([this](Log::Level level, const std::string& line) {
         logLines.push_back(line);
+        if (logLines.size() > LongestLog)
+            logLines.pop_front();
         if (level == Log::Level::Defect)
             defects.push_back(line);
     });
@@ -98,9 +101,12 @@ std::string GameTest::Banner()
     return Shows("bannerText") ? TextOf("bannerText") : "";
 }
 
-bool GameTest::Logged(const std::string& text) const
+std::vector<std::string> GameTest::LinesLogged(const std::string& text) const
 {
-    return std::ranges::any_of(logLines, [&](const auto& line) { return line.find(text) != std::string::npos; });
+    std::vector<std::string> lines;
+    std::ranges::copy_if(logLines, std::back_inserter(lines),
+                         [&](const auto& line) { return line.find(text) != std::string::npos; });
+    return lines;
 }
 
 bool GameTest::StoredOnDisk(const std::string& text) const

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 namespace Vessalin
 {
 /// The real client, driven off screen against a sandbox of its own, in a data folder of its own.
@@ -43,7 +45,9 @@ protected:
     /// How often the sandbox was sent a request such as "POST /characters/*".
     int Sent(const std::string& match) const { return static_cast<int>(sandbox.Requests(match).size()); }
     /// Whether a line of the debug log contains the text.
-    bool Logged(const std::string& text) const;
+    bool Logged(const std::string& text) const { return !LinesLogged(text).empty(); }
+    /// The lines of the debug log that contain the text.
+    std::vector<std::string> LinesLogged(const std::string& text) const;
     /// Whether a file of the data folder contains the text.
     bool StoredOnDisk(const std::string& text) const;
     /// Takes the defects seen so far, for a test that provokes one.
@@ -57,7 +61,8 @@ private:
     void Approach(const std::string& target);
 
     std::string scratchFolder;
-    std::vector<std::string> logLines;
+    /// The latest lines only, for a long test.
+    std::deque<std::string> logLines;
     std::vector<std::string> defects;
 };
 } // namespace Vessalin

@@ -190,7 +190,15 @@ Task<> CampaignController::Go()
     if (state.availableMoves.empty())
         co_return Log::Warning("No available moves.");
     const Finally restore([this] { footer->SetGoButton(!state.availableMoves.empty()); });
-    co_await Move(state.availableMoves.front().node_id);
+    try
+    {
+        co_await Move(state.availableMoves.front().node_id);
+    }
+    catch (const std::exception& error)
+    {
+        // Unlike a tap on a node, the go button shows no banner: the player simply tries again.
+        Log::Warning("Campaign: the move failed: {}", error.what());
+    }
 }
 
 Task<> CampaignController::Move(std::string targetNodeId)

@@ -84,7 +84,7 @@ TEST_F(CampaignRunTest, OddMoveRepliesLeaveAMapThatWorks)
     }
     sandbox.AddFault({.match = MoveRoute, .status = 400, .body = R"({"detail": "The bridge is down"})", .times = 2});
     Tap("goButton");
-    EXPECT_TRUE(Banner().empty() && Logged("The bridge is down"));
+    EXPECT_TRUE(Banner().empty() && Logged("The bridge is down") && !Logged("Unhandled failure"));
     WalkTo("Reward");
     EXPECT_EQ(Banner(), "The bridge is down");
 

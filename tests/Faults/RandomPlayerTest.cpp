@@ -1,0 +1,320 @@
+// A player who taps at random while the backend misbehaves. VESSALIN_RANDOM_ACTIONS sets how long it plays and
+// VESSALIN_RANDOM_SEED how; a failure names both, and the last actions as lines for scripts/drive.
+
+#include "Engine/Quick/Properties.h"
+#include "Engine/Quick/Stage.h"
+#include "Engine/Scenes.h"
+#include "Engine/Strings.h"
+#include "Faults/Garble.h"
+#include "Support/HomeTest.h"
+#include "drive/Locate.h"
+
+#include <deque>
+#include <map>
+#include <set>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#define VESSALIN_HAS_DEATH_CALLBACK 1
+#endif
+#endif
+
+namespace Vessalin
+{
+namespace
+{
+constexpr int ShortRun = 400;
+constexpr std::size_t RememberedActions = 40;
+/// Banners and fades may cover the way out for a moment, and a battle plays to its end before it leaves.
+constexpr double LongestCover = 4;
+constexpr double LongestBattle = 120;
+
+int FromEnvironment(const char* name, int fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? std::stoi(value) : fallback;
+}
+
+const std::set<std::string> ExitIds{"backButton",     "closeButton", "cancelButton", "denyButton",
+                                    "continueButton", "okButton",    "skipButton",   "storyBox"};
+const std::set<std::string> ExitTexts{"Home", "Back", "Close", "Cancel", "Continue", "OK", "No"};
+/// Home itself, and the screens that lead only forwards by design: start-up and the first choice of a hero.
+const std::set<std::string> OneWayScenes{"HomeScene", "BootScene", "IntroScene"};
+
+const std::vector<std::string> Typed{
+    "",     "Rowan",      "Ünïcødé ✨ name",     "1234567890", "-1", "../../x", "<b>bold</b> <img src=x>",
+    "%s%n", "  spaced  ", std::string(200, 'W'),
+};
+
+bool TakesPointer(const QQuickItem& item)
+{
+    return item.acceptedMouseButtons() != Qt::NoButton && !item.inherits("QQuickText");
+}
+
+bool TakesText(const QQuickItem& item)
+{
+    return item.property("placeholder").isValid() && item.property("password").isValid();
+}
+
+/// The last report, for a crash that ends the process before the test can speak.
+std::string lastWords; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+class RandomPlayerTest : public HomeTest
+{
+protected:
+    void Play(unsigned seed, int actions)
+    {
+        this->seed = seed;
+        random.seed(seed);
+#ifdef VESSALIN_HAS_DEATH_CALLBACK
+        __sanitizer_set_death_callback([] { fmt::print(stderr, "{}\n", lastWords); });
+#endif
+        StartAtHome();
+        for (done = 0; done < actions && !HasFailure(); ++done)
+        {
+            try
+            {
+                if (Chance(0.12))
+                    PlanFault();
+                if (sandbox.HeldCount() > 0 && Chance(0.2))
+                {
+                    Remember("control release {}");
+                    sandbox.ReleaseHeld();
+                }
+                Act();
+                Check();
+            }
+            catch (const DriveError& error)
+            {
+                // What moved away between the choice and the tap was simply missed.
+                const std::string_view said = error.what();
+                if (said.find(" is covered or off screen") == said.npos && said.find(" is not shown") == said.npos)
+                    Fail(error.what());
+            }
+            catch (const std::exception& error)
+            {
+                Fail(error.what());
+            }
+        }
+#ifdef VESSALIN_HAS_DEATH_CALLBACK
+        __sanitizer_set_death_callback(nullptr);
+#endif
+        sandbox.ClearFaults();
+        fmt::print("Played {} actions of seed {}, in {} scenes, with {} faults:", done, seed, actionsByScene.size(),
+                   faults);
+        for (const auto& [scene, count] : actionsByScene)
+            fmt::print(" {} {}", scene, count);
+        fmt::print("\n");
+    }
+
+private:
+    void Act()
+    {
+        driver->Settle();
+        auto& canvas = Stage::Current().Canvas();
+        if (Scenes::CurrentName() == "BootScene" && Shows("restartHint"))
+            return Restart();
+        // As a player who lost the session would, rather than fumble with forms for long.
+        if (driver->CanReach("guestButton") && Chance(0.3))
+        {
+            Remember("tap guestButton");
+            return driver->Tap("guestButton");
+        }
+
+        std::vector<QQuickItem*> reachable;
+        for (auto* item : Locate::All(canvas))
+            if (item->isEnabled() && Locate::IsReachable(canvas, *item))
+                reachable.push_back(item);
+        std::vector<QQuickItem*> active;
+        std::ranges::copy_if(reachable, std::back_inserter(active), [](auto* item) { return TakesPointer(*item); });
+        std::vector<QQuickItem*> fields;
+        std::ranges::copy_if(active, std::back_inserter(fields), [](auto* item) { return TakesText(*item); });
+
+        const double roll = Uniform(0, 1);
+        if (roll < 0.015 || reachable.empty())
+            return Restart();
+        if (roll < 0.06)
+        {
+            const double seconds = Uniform(0.1, 4);
+            Remember(fmt::format("wait {:.1f}", seconds));
+            return driver->Wait(seconds);
+        }
+        if (roll < 0.12 && !fields.empty())
+        {
+            const auto target = TargetOf(*Pick(fields));
+            const auto& text = Typed[Below(Typed.size())];
+            Remember(fmt::format("type {} {}", target, text));
+            return driver->Type(target, text);
+        }
+        const auto& pool = active.empty() || Chance(0.1) ? reachable : active;
+        const auto target = TargetOf(*Pick(pool));
+        if (roll < 0.2)
+        {
+            const Vec2 by{static_cast<float>(Uniform(-900, 900)), static_cast<float>(Uniform(-1400, 1400))};
+            Remember(fmt::format("swipe {} {:.0f} {:.0f}", target, by.x, by.y));
+            return driver->Swipe(target, by);
+        }
+        if (roll < 0.24)
+        {
+            const auto to = TargetOf(*Pick(reachable));
+            Remember(fmt::format("drag {} {}", target, to));
+            return driver->Drag(target, to);
+        }
+        if (roll < 0.29)
+        {
+            Remember("hold " + target);
+            return driver->Hold(target);
+        }
+        Remember("tap " + target);
+        driver->Tap(target);
+    }
+
+    void Restart()
+    {
+        Remember("restart");
+        driver->Settle();
+        driver->Restart();
+    }
+
+    /// The next request or few go wrong in one of the ways that a backend or a network can.
+    void PlanFault()
+    {
+        static const std::vector<std::string> matches{"*", "GET *", "POST *"};
+        Sandbox::Fault fault{.match = matches[Below(matches.size())], .times = 1 + static_cast<int>(Below(3))};
+        std::string said;
+        switch (Below(10))
+        {
+        case 4:
+            // Until a later action lets it go, whatever the player does meanwhile.
+            fault.hold = true;
+            said = "\"hold\": true";
+            break;
+        case 0:
+            fault.status = std::vector{400, 401, 404, 409, 500, 503}[Below(6)];
+            said = fmt::format("\"status\": {}", fault.status);
+            break;
+        case 1:
+            fault.delayMilliseconds = 50 + static_cast<int>(Below(400));
+            said = fmt::format("\"delay_ms\": {}", fault.delayMilliseconds);
+            break;
+        case 2:
+            fault.drop = true;
+            said = "\"drop\": true";
+            break;
+        case 3:
+            fault.status = 200;
+            fault.body = Chance(0.5) ? "" : "null";
+            said = fmt::format("\"status\": 200, \"body\": \"{}\"", *fault.body);
+            break;
+        default: // Half of all faults.
+            // Seeded apart from the player, since the requests are answered on the sandbox's threads.
+            fault.rewrite = [seed = random()](const std::string& body) {
+                std::mt19937 garbler(seed ^ static_cast<unsigned>(body.size()));
+                return Garble(body, garbler);
+            };
+            said = "\"garble\": true";
+        }
+        ++faults;
+        Remember(fmt::format(R"(control faults {{"match": "{}", {}, "times": {}}})", fault.match, said, fault.times));
+        sandbox.AddFault(std::move(fault));
+    }
+
+    void Check()
+    {
+        ++actionsByScene[Scenes::CurrentName()];
+        if (const auto defects = TakeDefects(); !defects.empty())
+            return Fail("a defect: " + defects.front());
+        // A failure that escaped a feature, which should have stopped quietly after the banner.
+        if (const auto unhandled = LinesLogged("Unhandled failure"); !unhandled.empty())
+            return Fail(unhandled.front());
+        for (double waited = 0; !HasWayOut(); waited += 0.5)
+        {
+            // A screen may wait for a reply with good reason, and the network ends every wait in time.
+            if (sandbox.HeldCount() > 0)
+            {
+                Remember("control release {}");
+                sandbox.ReleaseHeld();
+            }
+            if (waited >= (Scenes::CurrentName() == "BattleScene" ? LongestBattle : LongestCover))
+                return Fail("no way out of this screen: " + driver->Look());
+            driver->Wait(0.5);
+        }
+    }
+
+    /// A visible, enabled way home or back; or, on a screen that leads forwards only, anything to tap.
+    bool HasWayOut()
+    {
+        auto& canvas = Stage::Current().Canvas();
+        const auto scene = Scenes::CurrentName();
+        if (scene == "BootScene" && Shows("restartHint"))
+            return true;
+        for (auto* item : Locate::All(canvas))
+        {
+            if (!item->isEnabled() || !Locate::IsReachable(canvas, *item))
+                continue;
+            if (ExitIds.contains(IdOf(*item).toStdString()) || ExitTexts.contains(Locate::TextOf(*item)))
+                return true;
+            if (OneWayScenes.contains(scene) && TakesPointer(*item))
+                return true;
+        }
+        return false;
+    }
+
+    /// The item as a target that the driver, and scripts/drive, would find again.
+    std::string TargetOf(QQuickItem& item)
+    {
+        auto name = IdOf(item).toStdString();
+        if (name.empty())
+        {
+            auto text = Strings::Replace(Locate::TextOf(item), "\n", "*");
+            const char quote = text.find('"') == std::string::npos ? '"' : '\'';
+            name = quote + text + quote;
+        }
+        const auto matches = Locate::Find(Stage::Current().Canvas(), name);
+        const auto found = std::ranges::find(matches, &item);
+        if (found == matches.end())
+            throw DriveError("cannot name " + Describe(item));
+        return fmt::format("{}#{}", name, found - matches.begin() + 1);
+    }
+
+    void Remember(std::string action)
+    {
+        recent.push_back(std::move(action));
+        if (recent.size() > RememberedActions)
+            recent.pop_front();
+        lastWords = Report("it crashed");
+    }
+
+    std::string Report(const std::string& what) const
+    {
+        auto report = fmt::format("After {} actions of seed {}, in {}, {}.\nReplay with VESSALIN_RANDOM_SEED={} "
+                                  "VESSALIN_RANDOM_ACTIONS={}. The last actions:\n",
+                                  done + 1, seed, Scenes::CurrentName(), what, seed, done + 1);
+        for (const auto& action : recent)
+            report += "    " + action + "\n";
+        return report;
+    }
+
+    void Fail(const std::string& what) { ADD_FAILURE() << Report(what); }
+
+    bool Chance(double probability) { return Uniform(0, 1) < probability; }
+    double Uniform(double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); }
+    std::size_t Below(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); }
+    QQuickItem* Pick(const std::vector<QQuickItem*>& items) { return items[Below(items.size())]; }
+
+    std::mt19937 random;
+    unsigned seed = 0;
+    int done = 0;
+    int faults = 0;
+    std::map<std::string, int> actionsByScene;
+    std::deque<std::string> recent;
+};
+
+TEST_F(RandomPlayerTest, NeverCrashesNorWarnsNorStrands)
+{
+    Play(static_cast<unsigned>(FromEnvironment("VESSALIN_RANDOM_SEED", 1)),
+         FromEnvironment("VESSALIN_RANDOM_ACTIONS", ShortRun));
+}
+} // namespace
+} // namespace Vessalin
