@@ -114,7 +114,9 @@ TEST_F(BootTest, AFailedStepShowsOnBannerAndStatusLine)
         EXPECT_EQ(BootFailure(), message);
         sandbox.ClearFaults();
     }
-    Boot();
+    Tap("retryButton");
+    driver->Until("start-up to end", [] { return GameBootstrapper::Instance()->IsReady(); }, 10);
+    EXPECT_FALSE(Shows("restartHint"));
 }
 
 TEST_F(BootTest, AFirstGuestLoginThatFailsLeadsToTheWelcomePanelNextTime)

@@ -35,8 +35,17 @@ Backdrop {
             id: restartHint
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "Check your connection and start the game again."
+            text: "Check your connection, then try again."
             visible: false
+        }
+
+        Button {
+            id: retryButton
+            width: parent.width
+            text: "Try again"
+            icon: "Icons/Refresh"
+            primary: true
+            visible: restartHint.visible
         }
     }
 

@@ -7,6 +7,8 @@ namespace Vessalin
 /// Starts the start-up sequence, shows how it goes, and loads the first real scene.
 class BootSceneController : public SceneObject
 {
+    void OnCreated() override { retryButton.OnClick(this, &BootSceneController::Retry); }
+
     void OnFirstFrame() override
     {
         const auto bootstrapper = GameBootstrapper::Instance();
@@ -29,6 +31,9 @@ class BootSceneController : public SceneObject
         restartHint.Show();
     }
 
+    /// The sequence does not repeat itself; a fresh boot scene starts it again.
+    static void Retry() { Scenes::Load("BootScene"); }
+
     void OnBootstrapCompleted() const
     {
         Log::Info("Bootstrap finished → deciding next scene...");
@@ -39,6 +44,7 @@ class BootSceneController : public SceneObject
     Slider progressBar = Bind("progressBar");
     Label statusText = Bind("statusText");
     Element restartHint = Bind("restartHint");
+    Button retryButton = Bind("retryButton");
 };
 
 REGISTER_SCENE_OBJECT(BootSceneController);
