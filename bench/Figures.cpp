@@ -96,6 +96,18 @@ double FrameRatio(const std::string& what, double still, const std::vector<doubl
     return slow / still;
 }
 
+/// Taps from a fresh home into the campaign under way, after starting the 200-node one the first time.
+void EnterCampaign(Session& session)
+{
+    auto& driver = session.driver;
+    if (!std::exchange(session.campaignStarted, true))
+        Control(session, "campaign");
+    driver.LoadScene("HomeScene");
+    driver.Tap("adventureButton");
+    driver.Until("CampaignScene");
+    driver.Until("the footer", [&] { return driver.Find("menuButton").IsInteractable(); });
+}
+
 int RosterSize(Session& session)
 {
     int size = 0;
@@ -169,14 +181,10 @@ double BattleFrameRatio(Session& session)
 double MapFrameRatio(Session& session)
 {
     auto& driver = session.driver;
-    Control(session, "campaign");
     std::vector<double> ratios;
     for (int run = 0; run < session.runs; ++run)
     {
-        GoHome(driver);
-        driver.Tap("adventureButton");
-        driver.Until("CampaignScene");
-        driver.Until("the footer", [&] { return driver.Find("menuButton").IsInteractable(); });
+        EnterCampaign(session);
         const double still = StillRepaintSeconds(driver);
         driver.frameSeconds.clear();
         for (const Vec2 by : {Vec2{-400, 300}, Vec2{400, 600}, Vec2{300, -500}, Vec2{-300, -400}})
@@ -214,8 +222,8 @@ double SceneOpenFrames(Session& session)
         const auto battle = Json::Parse(Control(session, "battle", R"({"enemies": 5})"));
         SecureStorage::SaveBattleID(battle["id"].AsString());
     });
-    // The campaign that the map was measured on is still under way.
-    measure("CampaignScene", [] {});
+    // The campaign's screen is reached only from home, and opens again over itself.
+    measure("CampaignScene", [&] { EnterCampaign(session); });
     Report("the slowest scene to open is " + slowestName);
     return slowest / Clock::FrameSeconds;
 }

@@ -12,6 +12,7 @@ struct Session
     Sandbox::Server& sandbox;
     Driver& driver;
     int runs = 3;
+    bool campaignStarted = false;
 };
 
 /// Plays from the start to the home screen, and marks every scene as seen so that no story is told.
