@@ -20,6 +20,12 @@ bool Exists(const std::string& name)
     return name.ends_with("Scene") && Stage::Current().Templates().Has(name);
 }
 
+void Prepare(const std::string& name)
+{
+    if (Exists(name))
+        Stage::Current().Templates().Prepare(name);
+}
+
 std::string CurrentName()
 {
     return Stage::Current().SceneName();

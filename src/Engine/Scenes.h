@@ -11,6 +11,8 @@ namespace Vessalin::Scenes
 /// logs an error for an unknown name.
 void Load(std::string name);
 bool Exists(const std::string& name);
+/// Compiles that scene in the background, so that it loads sooner when it is wanted.
+void Prepare(const std::string& name);
 std::string CurrentName();
 /// The root of the current scene: the parent for cards and popups that cover it.
 Element Root();

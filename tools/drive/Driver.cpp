@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <algorithm>
@@ -55,6 +56,18 @@ void ProcessEvents()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QElapsedTimer StartedTimer()
+{
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
+}
+
+double Seconds(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
 /// False when time ran out first.
@@ -272,11 +285,24 @@ void Driver::Shot(const std::string& file)
         throw DriveError("could not write " + file);
 }
 
+double Driver::Repaint()
+{
+    Settle();
+    const QElapsedTimer took = StartedTimer();
+    window->Draw(true);
+    return Seconds(took);
+}
+
 void Driver::Frame()
 {
+    const QElapsedTimer took = StartedTimer();
     Stage::Current().Step(Clock::FrameSeconds);
     window->Advance(Clock::FrameSeconds);
     window->Polish();
+    if (!options.draws)
+        return;
+    window->Draw();
+    frameSeconds.push_back(Seconds(took));
 }
 
 bool Driver::IsBusy() const

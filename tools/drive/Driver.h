@@ -44,6 +44,8 @@ public:
         /// A throwaway store when null.
         std::shared_ptr<CredentialStore> credentials;
         bool reachesDesktop = false;
+        /// Draws every frame, as a screen would, and times it in `frameSeconds`.
+        bool draws = false;
     };
 
     explicit Driver(Options options);
@@ -83,9 +85,14 @@ public:
     /// One line of JSON: the scene, and the id, text, state and rectangle of what is shown.
     std::string Look();
     void Shot(const std::string& file);
+    /// Draws the screen again as it stands, every pixel of it, and yields the seconds that took.
+    double Repaint();
 
     /// May be changed before a `Restart`.
     Options options;
+    /// With `draws`, the wall time of each frame, from its step to its last pixel; requests are not waited for
+    /// in a frame.
+    std::vector<double> frameSeconds;
 
 private:
     void Frame();

@@ -21,6 +21,15 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     else
         Log::Write(aboutOurQml && type != QtDebugMsg ? Log::Level::Defect : Log::Level::Info, message.toStdString());
 }
+
+/// Has every item that draws make its nodes anew, so that the renderer, which paints only what changed, paints all.
+void UpdateAll(QQuickItem& item)
+{
+    if (item.flags().testFlag(QQuickItem::ItemHasContents))
+        item.update();
+    for (auto* child : item.childItems())
+        UpdateAll(*child);
+}
 } // namespace
 
 void OffscreenWindow::PrepareProcess()
@@ -55,15 +64,22 @@ void OffscreenWindow::Advance(double seconds)
 
 QImage OffscreenWindow::Render()
 {
+    Draw();
+    return frame.copy();
+}
+
+void OffscreenWindow::Draw(bool whole)
+{
     if (frame.isNull())
     {
         frame = QImage(window.size(), QImage::Format_RGB32);
         window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&frame));
     }
+    if (whole)
+        UpdateAll(*window.contentItem());
     control.polishItems();
     control.sync();
     control.render();
-    return frame.copy();
 }
 
 void OffscreenWindow::SendPointer(QEvent::Type type, QPointF point)

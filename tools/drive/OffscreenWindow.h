@@ -21,6 +21,8 @@ public:
     /// Brings layouts up to date, as drawing a frame would.
     void Polish() { control.polishItems(); }
     QImage Render();
+    /// Draws a frame as a screen would. `whole` repaints every pixel, and not only what changed since the last one.
+    void Draw(bool whole = false);
 
     void SendPointer(QEvent::Type type, QPointF point);
     void SendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text = {});

@@ -6,6 +6,9 @@
 #include <QCache>
 #include <QPainter>
 #include <QSGImageNode>
+#include <QThreadPool>
+
+#include <utility>
 
 namespace Vessalin
 {
@@ -27,6 +30,39 @@ QImage Tinted(QImage image, const QColor& tint)
     return image;
 }
 
+/// Few threads, and lasting ones: each keeps a heap of its own, in which large pictures leave gaps.
+QThreadPool& Fitters()
+{
+    static QThreadPool pool;
+    static const bool configured = [] {
+        constexpr int threads = 2;
+        pool.setMaxThreadCount(threads);
+        pool.setExpiryTimeout(-1);
+        return true;
+    }();
+    Q_UNUSED(configured);
+    return pool;
+}
+
+/// A run's pictures are no use to the next one, and work left over would outlast the application.
+void EndFittingWithTheRun()
+{
+    static bool registered = false;
+    if (std::exchange(registered, true))
+        return;
+    Stage::Current().AtShutdown([] {
+        Fitters().clear();
+        Fitters().waitForDone();
+        registered = false;
+    });
+}
+
+QCache<QByteArray, QImage>& Cache()
+{
+    static QCache<QByteArray, QImage> cache(CacheBytes);
+    return cache;
+}
+
 QImage Rounded(const QImage& image, double radius)
 {
     QImage rounded(image.size(), QImage::Format_ARGB32_Premultiplied);
@@ -38,15 +74,36 @@ QImage Rounded(const QImage& image, double radius)
     painter.drawRoundedRect(image.rect(), radius, radius);
     return rounded;
 }
+
+/// Scaling once, to the pixels on screen, looks better than the renderers' filtering and makes drawing a copy.
+QImage FitSprite(const Sprite& sprite, QSize pixels, double pixelsPerUnit, PictureItem::FillMode fillMode,
+                 double radius)
+{
+    auto image = sprite.Decode();
+    if (image.isNull())
+        return image;
+    if (fillMode == PictureItem::Cover)
+    {
+        QRect shown({}, pixels.scaled(image.size(), Qt::KeepAspectRatio).expandedTo({1, 1}));
+        shown.moveCenter(image.rect().center());
+        image = image.copy(shown & image.rect());
+    }
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image = image.scaled(pixels, fillMode == PictureItem::Fit ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio,
+                         Qt::SmoothTransformation);
+    if (radius > 0)
+        image = Rounded(image, radius * pixelsPerUnit);
+    return image;
+}
 } // namespace
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
     for (const auto changed : {&PictureItem::spriteChanged, &PictureItem::colorChanged, &PictureItem::shapeChanged})
-        connect(this, changed, this, &QQuickItem::update);
-    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
-    connect(&Stage::Current().Canvas(), &QQuickItem::scaleChanged, this, &QQuickItem::update);
+        connect(this, changed, this, &PictureItem::Refresh);
+    connect(this, &QQuickItem::visibleChanged, this, &PictureItem::Refresh);
+    connect(&Stage::Current().Canvas(), &QQuickItem::scaleChanged, this, &PictureItem::Refresh);
 }
 
 void PictureItem::SetSource(const QString& name)
@@ -61,12 +118,61 @@ void PictureItem::geometryChange(const QRectF& now, const QRectF& before)
 {
     QQuickItem::geometryChange(now, before);
     if (now.size() != before.size())
-        update();
+        Refresh();
+}
+
+void PictureItem::Refresh()
+{
+    polish();
+    update();
+}
+
+/// The picture is fitted on a thread of the pool, so that those of a new screen are decoded side by side, and
+/// while the rest of the screen is made; drawing waits only for the slowest.
+void PictureItem::componentComplete()
+{
+    QQuickItem::componentComplete();
+    Prefetch();
+}
+
+/// Layouts are done by now, and a picture whose size they changed starts again.
+void PictureItem::updatePolish()
+{
+    Prefetch();
+}
+
+void PictureItem::Prefetch()
+{
+    const double pixelsPerUnit = PixelsPerUnit();
+    const auto pixels = (size() * pixelsPerUnit).toSize();
+    // A missing picture is reported where it is set, and the log belongs to the main thread.
+    if (!sprite || !isVisible() || pixels.isEmpty() || !Sprite::Exists(sprite.Name()))
+        return;
+    const auto key = KeyFor(pixels);
+    if (Cache().contains(key) || (pending && pending->key == key))
+        return;
+    EndFittingWithTheRun();
+    auto promise = std::make_shared<std::promise<QImage>>();
+    pending.emplace(key, promise->get_future());
+    Fitters().start([promise, sprite = sprite, pixels, pixelsPerUnit, fillMode = fillMode, radius = radius] {
+        promise->set_value(FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius));
+    });
+}
+
+double PictureItem::PixelsPerUnit() const
+{
+    return Stage::Current().Canvas().scale() * (window() ? window()->effectiveDevicePixelRatio() : 1);
+}
+
+QByteArray PictureItem::KeyFor(QSize pixels) const
+{
+    return QByteArray::fromStdString(
+        fmt::format("{}|{}x{}|{}|{}", sprite.CacheKey(), pixels.width(), pixels.height(), int{fillMode}, radius));
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    const double pixelsPerUnit = Stage::Current().Canvas().scale() * window()->effectiveDevicePixelRatio();
+    const double pixelsPerUnit = PixelsPerUnit();
     const auto pixels = (size() * pixelsPerUnit).toSize();
     const auto image = sprite && isVisible() && !pixels.isEmpty() ? Fitted(pixels, pixelsPerUnit) : QImage();
     if (image.isNull())
@@ -86,30 +192,18 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     return node;
 }
 
-/// Scaling once, to the pixels on screen, looks better than the renderers' filtering and makes drawing a copy.
-QImage PictureItem::Fitted(QSize pixels, double pixelsPerUnit) const
+QImage PictureItem::Fitted(QSize pixels, double pixelsPerUnit)
 {
-    static QCache<QByteArray, QImage> cache(CacheBytes);
-    const auto key = QByteArray::fromStdString(
-        fmt::format("{}|{}x{}|{}|{}", sprite.CacheKey(), pixels.width(), pixels.height(), int{fillMode}, radius));
-    if (const auto* cached = cache.object(key))
+    const auto key = KeyFor(pixels);
+    if (const auto* cached = Cache().object(key))
         return *cached;
 
-    auto image = sprite.Decode();
-    if (image.isNull())
-        return image;
-    if (fillMode == Cover)
-    {
-        QRect shown({}, pixels.scaled(image.size(), Qt::KeepAspectRatio).expandedTo({1, 1}));
-        shown.moveCenter(image.rect().center());
-        image = image.copy(shown & image.rect());
-    }
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    image =
-        image.scaled(pixels, fillMode == Fit ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (radius > 0)
-        image = Rounded(image, radius * pixelsPerUnit);
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+    const bool isPending = pending && pending->key == key;
+    const auto image = isPending ? pending->image.get() : FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius);
+    if (isPending)
+        pending.reset();
+    if (!image.isNull())
+        Cache().insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 } // namespace Vessalin

@@ -3,7 +3,11 @@
 #include "Engine/Sprite.h"
 
 #include <QColor>
+#include <QImage>
 #include <QQuickItem>
+
+#include <future>
+#include <optional>
 
 namespace Vessalin
 {
@@ -42,15 +46,30 @@ Q_SIGNALS:
     void shapeChanged();
 
 protected:
+    void componentComplete() override;
+    void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
-    QImage Fitted(QSize pixels, double pixelsPerUnit) const;
+    /// A picture being fitted on another thread, by its key in the cache.
+    struct Pending
+    {
+        QByteArray key;
+        std::future<QImage> image;
+    };
+
+    void Refresh();
+    /// Starts fitting the picture at its present size, unless that is done or under way.
+    void Prefetch();
+    double PixelsPerUnit() const;
+    QByteArray KeyFor(QSize pixels) const;
+    QImage Fitted(QSize pixels, double pixelsPerUnit);
 
     Sprite sprite;
     QColor color = Qt::white;
     FillMode fillMode = Fit;
     double radius = 0;
+    std::optional<Pending> pending;
 };
 } // namespace Vessalin

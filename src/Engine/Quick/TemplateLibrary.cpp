@@ -66,9 +66,17 @@ QQmlComponent* TemplateLibrary::Load(const std::string& name)
     auto& component = compiled[name];
     if (!component)
         component = std::make_unique<QQmlComponent>(&engine, files.at(name));
+    else if (component->isLoading())
+        component->loadUrl(files.at(name), QQmlComponent::PreferSynchronous);
     if (component->isReady())
         return component.get();
     Log::Defect("{}", component->errorString().toStdString());
     return nullptr;
+}
+
+void TemplateLibrary::Prepare(const std::string& name)
+{
+    if (Has(name) && !compiled.contains(name))
+        compiled[name] = std::make_unique<QQmlComponent>(&engine, files.at(name), QQmlComponent::Asynchronous);
 }
 } // namespace Vessalin

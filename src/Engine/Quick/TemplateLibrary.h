@@ -20,6 +20,8 @@ public:
     std::vector<std::string> Names() const;
     /// Null, and a defect, when the file is missing or does not compile.
     QQmlComponent* Load(const std::string& name);
+    /// Starts compiling the file on the engine's own thread; a `Load` meanwhile waits for it.
+    void Prepare(const std::string& name);
 
 private:
     QQmlEngine engine;

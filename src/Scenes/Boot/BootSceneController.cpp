@@ -16,6 +16,8 @@ class BootSceneController : public SceneObject
         bootstrapper->OnBootstrapCompleted.Subscribe(this, &BootSceneController::OnBootstrapCompleted);
         bootstrapper->OnBootstrapFailed.Subscribe(this, &BootSceneController::OnBootstrapFailed);
         bootstrapper->StartBootstrapAsync();
+        // Home is next for nearly everyone, and its compilation fits in the waits for the backend.
+        Scenes::Prepare("HomeScene");
     }
 
     void UpdateUI() const

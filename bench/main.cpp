@@ -1,0 +1,184 @@
+// Measures the client's speed against a floor measured in the same run, an empty Qt Quick window, and prints one
+// "name value" line for each figure; what they compare goes to standard error. See docs/testing.md.
+//
+//   vessalin-bench [--runs N] [--only NAME]...
+
+#include "DataManager/SecureStorage.h"
+#include "Engine/Log.h"
+#include "Platform/CredentialStore.h"
+#include "bench/Figures.h"
+#include "bench/Program.h"
+#include "bench/Statistics.h"
+#include "drive/OffscreenWindow.h"
+#include "sandbox/Tokens.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <iostream>
+
+namespace
+{
+using namespace Vessalin;
+using namespace Vessalin::Bench;
+
+std::atomic<bool> sawDefect = false;
+
+void LogProblems(Log::Level level, const std::string& line)
+{
+    if (level == Log::Level::Defect)
+        sawDefect = true;
+    if (level != Log::Level::Info)
+        Log::WriteToStandardError(level, line);
+}
+
+void Report(const std::string& line)
+{
+    std::cerr << "bench: " << line << '\n';
+}
+
+/// A new session for the player of `accessToken`, as "access refresh".
+std::string NewTokens(Sandbox::Server& sandbox, const std::string& accountId)
+{
+    std::string tokens;
+    sandbox.WithWorld([&](Sandbox::World& world) {
+        const auto pair = Sandbox::Tokens::Issue(world, accountId);
+        tokens = pair.at("access_token").get<std::string>() + " " + pair.at("refresh_token").get<std::string>();
+    });
+    return tokens;
+}
+
+struct Starts
+{
+    /// To the first frame, or to a usable home screen.
+    double seconds = 0;
+    double peakKiB = 0;
+    double idleFrames = 0;
+};
+
+/// The medians of `runs` starts, after one that fills the caches.
+Starts MedianStarts(int runs, const std::function<std::map<std::string, Printed>()>& start, const std::string& ready)
+{
+    start();
+    std::vector<double> seconds;
+    std::vector<double> peaks;
+    std::vector<double> idle;
+    for (int run = 0; run < runs; ++run)
+    {
+        const auto printed = start();
+        if (!printed.contains(ready))
+            throw std::runtime_error("a start printed no " + ready);
+        seconds.push_back(printed.at(ready).seconds);
+        peaks.push_back(printed.at(ready).value);
+        idle.push_back(printed.contains("idle") ? printed.at("idle").value : 0);
+    }
+    return {Median(seconds), Median(peaks), Median(idle)};
+}
+
+void PrintFigure(const std::string& name, double value)
+{
+    std::cout << name << ' ' << fmt::format("{:.2f}", value) << '\n' << std::flush;
+}
+
+struct StartFigures
+{
+    double launchRatio = 0;
+    double memoryRatio = 0;
+    double idleFrames = 0;
+};
+
+/// The client's starts and peak memory against the floor's, and its idle frames.
+StartFigures MeasureStarts(Sandbox::Server& sandbox, const std::string& accountId, const std::string& dataFolder,
+                           const QString& scratch, int runs)
+{
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QML_DISABLE_DISK_CACHE"); // A player's client keeps its compiled QML.
+    environment.insert("XDG_CACHE_HOME", scratch + "/cache");
+    const auto programs = QCoreApplication::applicationDirPath();
+    const auto floor =
+        MedianStarts(runs, [&] { return RunProgram(programs + "/vessalin-floor", {}, "", environment); }, "frame");
+    const auto client = MedianStarts(
+        runs,
+        [&] {
+            return RunProgram(
+                programs + "/vessalin-bench-client",
+                {"--backend", QString::fromStdString(sandbox.Url()), "--data", QString::fromStdString(dataFolder)},
+                NewTokens(sandbox, accountId) + "\n", environment);
+        },
+        "home");
+    Report(fmt::format("the floor's first frame after {:.0f} ms, peak {:.0f} KiB; the client's home after {:.0f} ms, "
+                       "peak {:.0f} KiB",
+                       floor.seconds * 1000, floor.peakKiB, client.seconds * 1000, client.peakKiB));
+    return {client.seconds / floor.seconds, client.peakKiB / floor.peakKiB, client.idleFrames};
+}
+
+/// `only` names the figures to measure, all when empty.
+int Measure(int runs, const QStringList& only)
+{
+    const auto wanted = [&](const char* name) { return only.isEmpty() || only.contains(name); };
+    const QTemporaryDir scratch;
+    const auto dataFolder = (scratch.path() + "/data").toStdString();
+    Sandbox::Server sandbox({.rich = true});
+    auto credentials = std::make_shared<CredentialStore>();
+
+    // A returning player: signed in, the content downloaded, the stories told.
+    std::string accountId;
+    {
+        Driver driver({.backendUrl = sandbox.Url(), .dataFolder = dataFolder, .credentials = credentials});
+        PlayToHome(driver);
+        driver.Settle();
+        sandbox.WithWorld([&](Sandbox::World& world) {
+            accountId = Sandbox::Tokens::AccountOf(world, SecureStorage::LoadTokens().access.value_or(""));
+        });
+    }
+
+    StartFigures starts;
+    if (wanted("launch_ratio") || wanted("memory_ratio") || wanted("idle_frames"))
+        starts = MeasureStarts(sandbox, accountId, dataFolder, scratch.path(), runs);
+
+    const auto tokens = QString::fromStdString(NewTokens(sandbox, accountId)).split(' ');
+    credentials->Set(SecureStorage::AccessKey, tokens.value(0).toStdString());
+    credentials->Set(SecureStorage::RefreshKey, tokens.value(1).toStdString());
+    Driver driver({.backendUrl = sandbox.Url(), .dataFolder = dataFolder, .credentials = credentials, .draws = true});
+    PlayToHome(driver);
+    Session session{sandbox, driver, runs};
+    const std::vector<std::pair<const char*, std::function<double()>>> figures{
+        {"launch_ratio", [&] { return starts.launchRatio; }},
+        {"memory_ratio", [&] { return starts.memoryRatio; }},
+        {"battle_frame_ratio", [&] { return BattleFrameRatio(session); }},
+        {"map_frame_ratio", [&] { return MapFrameRatio(session); }},
+        {"scene_open_frames", [&] { return SceneOpenFrames(session); }},
+        {"roster_scaling", [&] { return RosterScaling(session); }},
+        {"memory_growth_percent", [&] { return MemoryGrowthPercent(session); }},
+        {"idle_frames", [&] { return starts.idleFrames; }},
+    };
+    for (const auto& [name, measure] : figures)
+        if (wanted(name))
+            PrintFigure(name, measure());
+    return sawDefect ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    OffscreenWindow::PrepareProcess();
+    const QGuiApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addOptions({
+        {"runs", "Measure each figure this many times, and print the medians.", "count", "5"},
+        {"only", "Measure only this figure; may be given more than once.", "name"},
+    });
+    parser.process(application);
+    Log::SetSink(LogProblems);
+    try
+    {
+        return Measure(std::max(1, parser.value("runs").toInt()), parser.values("only"));
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "vessalin-bench: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
