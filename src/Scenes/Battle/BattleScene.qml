@@ -43,15 +43,16 @@ Item {
             effectsLayer: effects
             glowColor: Theme.skill
         }
-
-        SkillBanner {
-            id: skillBanner
-            y: middle.y - height / 2 + Theme.gap
-            width: scene.width
-        }
     }
 
     Item { id: effects; anchors.fill: parent }
+
+    // Above the effects, so that a lunge or a magic circle never hides the skill's name.
+    SkillBanner {
+        id: skillBanner
+        y: middle.y - height / 2 + Theme.gap
+        width: scene.width
+    }
 
     MessageBanner {
         id: messageBannerManager
