@@ -114,7 +114,12 @@ private:
         driver->Settle();
         auto& canvas = Stage::Current().Canvas();
         if (Scenes::CurrentName() == "BootScene" && Shows("restartHint"))
-            return Restart();
+        {
+            if (!Chance(0.5) || !driver->CanReach("retryButton"))
+                return Restart();
+            Remember("tap retryButton");
+            return driver->Tap("retryButton");
+        }
         // As a player who lost the session would, rather than fumble with forms for long.
         if (driver->CanReach("guestButton") && Chance(0.3))
         {
