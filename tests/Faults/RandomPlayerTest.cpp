@@ -9,6 +9,7 @@
 #include "Support/HomeTest.h"
 #include "drive/Locate.h"
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <set>
@@ -114,7 +115,12 @@ private:
         driver->Settle();
         auto& canvas = Stage::Current().Canvas();
         if (Scenes::CurrentName() == "BootScene" && Shows("restartHint"))
-            return Restart();
+        {
+            if (!Chance(0.5) || !driver->CanReach("retryButton"))
+                return Restart();
+            Remember("tap retryButton");
+            return driver->Tap("retryButton");
+        }
         // As a player who lost the session would, rather than fumble with forms for long.
         if (driver->CanReach("guestButton") && Chance(0.3))
         {
@@ -209,8 +215,9 @@ private:
             break;
         default: // Half of all faults.
             // Seeded apart from the player, since the requests are answered on the sandbox's threads.
-            fault.rewrite = [seed = random()](const std::string& body) {
-                std::mt19937 garbler(seed ^ static_cast<unsigned>(body.size()));
+            fault.rewrite = [seed = random(),
+                             calls = std::make_shared<std::atomic<unsigned>>()](const std::string& body) {
+                std::mt19937 garbler(seed + (*calls)++);
                 return Garble(body, garbler);
             };
             said = "\"garble\": true";

@@ -104,6 +104,20 @@ TEST_F(CampaignRunTest, OddMoveRepliesLeaveAMapThatWorks)
     EXPECT_NE(ringOf(2), ringOf(3));
 }
 
+TEST_F(CampaignRunTest, ABrigadeThatCannotBeDrawnLeavesTheRestOfTheMapWorking)
+{
+    Embark("rookfield");
+    for (const auto& [id, brigade] : Store().Brigades())
+        if (brigade->assignments.size() >= 2)
+            brigade->assignments[1].slot = brigade->assignments[0].slot;
+    driver->LoadScene("CampaignScene");
+    UntilMap();
+    EXPECT_TRUE(Logged("is not unique"));
+    EXPECT_FALSE(Logged("Unhandled failure"));
+    EXPECT_TRUE(driver->Find("goButton").IsInteractable());
+    EXPECT_EQ(TextOf("energyText"), "30/30");
+}
+
 TEST_F(CampaignRunTest, AnUnownedItemListedTwiceIsBookedOnce)
 {
     Embark("millers-road");
