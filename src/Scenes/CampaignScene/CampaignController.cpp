@@ -239,7 +239,7 @@ Task<> CampaignController::HandleMoveResult(MoveResult result)
         ShowBattle();
     }
     else if (type == NodeType::Tournament)
-        co_await TournamentManager::Instance()->Show();
+        co_await ShowPVP();
     else if (type == NodeType::Last)
         co_await CompleteCampaign();
 }
@@ -303,9 +303,9 @@ void CampaignController::ShowMap()
 }
 
 /// For the footer's button, a tournament node and the return from a tournament battle.
-void CampaignController::ShowPVP()
+Task<> CampaignController::ShowPVP()
 {
-    TournamentManager::Instance()->Show();
+    return TournamentManager::Instance()->Show();
 }
 
 Task<> CampaignController::ShowEvent()

@@ -26,7 +26,7 @@ public:
     void ShowBattle();
     void ShowMenu();
     void ShowMap();
-    void ShowPVP();
+    Task<> ShowPVP();
     Task<> ShowEvent();
     void ShowItemsMenu();
     void ShowShopMenu();
