@@ -105,11 +105,12 @@ Task<> GameBootstrapper::AuthenticateAsync()
 Task<> GameBootstrapper::AwaitSignIn()
 {
     Log::Info("No active session. Showing Welcome Panel.");
-    if (!WelcomePanel::Instance())
-        throw std::runtime_error("WelcomePanel was not found in BootScene.");
+    const auto welcome = InstanceOrMake<WelcomePanel>("WelcomePanel");
+    if (!welcome)
+        throw std::runtime_error("The WelcomePanel could not be made.");
 
     const auto signedIn = authenticationTask.emplace(this).GetTask();
-    WelcomePanel::Instance()->Show();
+    welcome->Show();
     if (!co_await signedIn)
         throw std::runtime_error("Authentication failed.");
 }

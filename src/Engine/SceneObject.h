@@ -202,4 +202,15 @@ std::shared_ptr<T> Instantiate(const Template& source, const Element& parent)
     else
         throw Cancelled{};
 }
+
+/// The latest `T` of `Single`, or, where the screen holds none, one made now from the template `name`, on top of
+/// the current scene. For panels that a screen seldom shows: they cost its start nothing.
+template <class T>
+Live<T> InstanceOrMake(const std::string& name)
+{
+    if (auto existing = T::Instance())
+        return existing;
+    Instantiate<T>(Template::Named(name), Scenes::Root());
+    return T::Instance();
+}
 } // namespace Vessalin

@@ -117,8 +117,12 @@ void PictureItem::SetSource(const QString& name)
 void PictureItem::geometryChange(const QRectF& now, const QRectF& before)
 {
     QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size())
-        Refresh();
+    if (now.size() == before.size())
+        return;
+    Refresh();
+    // Sized by the screen that is making it, the picture need not wait for the layouts.
+    if (!isComponentComplete())
+        Prefetch();
 }
 
 void PictureItem::Refresh()

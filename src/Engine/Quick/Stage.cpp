@@ -72,6 +72,12 @@ Stage& Stage::Current()
 
 void Stage::Start(const std::string& firstScene)
 {
+    // The first screens compile on the engine's thread while the fonts are read.
+    for (const auto& [name, type] : ObjectRegistry::Types())
+        if (type->kind == ObjectType::Kind::Overlay)
+            templates.Prepare(name);
+    templates.Prepare(firstScene);
+    templates.AddFonts();
     objects.CreateServices();
     for (const auto& [name, type] : ObjectRegistry::Types())
         if (type->kind == ObjectType::Kind::Overlay)
@@ -133,6 +139,10 @@ Element Stage::Instantiate(const Template& source, const Element& parent)
     {
         item->setParent(parentItem);
         item->setParentItem(parentItem);
+        // A screen fills its layer. Sized before it is completed, its pictures know their size, and start decoding,
+        // while the rest of it is made.
+        if (parentItem == &sceneLayer)
+            item->setSize(parentItem->size());
     }
     component->completeCreate();
     const auto named = Carries::TakeNew();

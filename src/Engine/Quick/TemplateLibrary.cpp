@@ -15,22 +15,19 @@ namespace Vessalin
 {
 namespace
 {
-void RegisterTypesAndFonts()
+void RegisterTypes()
 {
     qmlRegisterType<Carries>("Engine", 1, 0, "Carries");
     qmlRegisterType<PictureItem>("Engine", 1, 0, "Picture");
     qmlRegisterType<PointerArea>("Engine", 1, 0, "PointerArea");
     qmlRegisterType<ShadowItem>("Engine", 1, 0, "ShadowMesh");
-
-    for (QDirIterator fonts(":/fonts"); fonts.hasNext();)
-        QFontDatabase::addApplicationFont(fonts.next());
 }
 } // namespace
 
 TemplateLibrary::TemplateLibrary()
 {
     static std::once_flag once;
-    std::call_once(once, RegisterTypesAndFonts);
+    std::call_once(once, RegisterTypes);
 
     engine.addImportPath("qrc:/modules");
     engine.setOutputWarningsToStandardError(false);
@@ -58,6 +55,7 @@ std::vector<std::string> TemplateLibrary::Names() const
 
 QQmlComponent* TemplateLibrary::Load(const std::string& name)
 {
+    AddFonts();
     if (!Has(name))
     {
         Log::Defect("There is no template '{}'", name);
@@ -72,6 +70,15 @@ QQmlComponent* TemplateLibrary::Load(const std::string& name)
         return component.get();
     Log::Defect("{}", component->errorString().toStdString());
     return nullptr;
+}
+
+void TemplateLibrary::AddFonts()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (QDirIterator fonts(":/fonts"); fonts.hasNext();)
+            QFontDatabase::addApplicationFont(fonts.next());
+    });
 }
 
 void TemplateLibrary::Prepare(const std::string& name)

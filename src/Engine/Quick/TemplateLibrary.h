@@ -22,6 +22,8 @@ public:
     QQmlComponent* Load(const std::string& name);
     /// Starts compiling the file on the engine's own thread; a `Load` meanwhile waits for it.
     void Prepare(const std::string& name);
+    /// The built-in fonts, which the QML files name; once a process, at the latest with the first `Load`.
+    void AddFonts();
 
 private:
     QQmlEngine engine;

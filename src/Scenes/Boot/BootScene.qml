@@ -48,8 +48,4 @@ Backdrop {
             visible: restartHint.visible
         }
     }
-
-    WelcomePanel {}
-    LoginPanel {}
-    RegisterUpgradePanel {}
 }

@@ -36,6 +36,6 @@ Task<> LoginPanel::Login()
 void LoginPanel::BackToWelcome() const
 {
     Hide();
-    WelcomePanel::Instance()->Show();
+    InstanceOrMake<WelcomePanel>("WelcomePanel")->Show();
 }
 } // namespace Vessalin

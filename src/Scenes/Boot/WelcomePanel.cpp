@@ -31,13 +31,13 @@ Task<> WelcomePanel::Guest()
 void WelcomePanel::Login() const
 {
     Hide();
-    LoginPanel::Instance()->Show();
+    InstanceOrMake<LoginPanel>("LoginPanel")->Show();
 }
 
 void WelcomePanel::Register() const
 {
     Hide();
-    RegisterUpgradePanel::Instance()->Show();
+    InstanceOrMake<RegisterUpgradePanel>("RegisterUpgradePanel")->Show();
 }
 
 void WelcomePanel::SetButtonsInteractable(bool value) const

@@ -4,7 +4,8 @@
 
 namespace Vessalin
 {
-/// The choice between playing as a guest, logging in and registering. Its scene needs the other two panels too.
+/// The choice between playing as a guest, logging in and registering. Made when it is first shown, as are the other
+/// two panels.
 class WelcomePanel : public SceneObject, public Single<WelcomePanel>
 {
 public:

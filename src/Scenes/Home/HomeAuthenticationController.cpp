@@ -11,10 +11,10 @@ class HomeAuthenticationController : public SceneObject
     {
         if (AuthService::Instance()->IsAuthenticated())
             return;
-        const auto welcome = WelcomePanel::Instance();
+        const auto welcome = InstanceOrMake<WelcomePanel>("WelcomePanel");
         if (!welcome)
         {
-            Log::Error("WelcomePanel was not found in HomeScene.");
+            Log::Error("The WelcomePanel could not be made in HomeScene.");
             return;
         }
         welcome->Show();

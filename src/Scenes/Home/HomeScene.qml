@@ -150,7 +150,4 @@ Backdrop {
 
     MoreButtonsPanel {}
     InvitePanel {}
-    WelcomePanel {}
-    LoginPanel {}
-    RegisterUpgradePanel {}
 }
