@@ -1,6 +1,7 @@
 #include "Engine/Scenes.h"
 
 #include "Engine/Log.h"
+#include "Engine/Quick/PictureItem.h"
 #include "Engine/Quick/Stage.h"
 
 namespace Vessalin::Scenes
@@ -24,6 +25,11 @@ void Prepare(const std::string& name)
 {
     if (Exists(name))
         Stage::Current().Templates().Prepare(name);
+}
+
+void PrepareBackdrop(const std::string& picture)
+{
+    PictureItem::PrepareFullScreen(picture);
 }
 
 std::string CurrentName()

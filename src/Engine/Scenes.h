@@ -13,6 +13,9 @@ void Load(std::string name);
 bool Exists(const std::string& name);
 /// Compiles that scene in the background, so that it loads sooner when it is wanted.
 void Prepare(const std::string& name);
+/// Fits a picture to fill the screen in the background, such as the backdrop of the scene likely next. The next
+/// scene to load takes it or drops it.
+void PrepareBackdrop(const std::string& picture);
 std::string CurrentName();
 /// The root of the current scene: the parent for cards and popups that cover it.
 Element Root();

@@ -86,12 +86,33 @@ Sprite Sprite::Cropped(Rect pixels) const
     return part;
 }
 
-QImage Sprite::Decode() const
+QImage Sprite::Decode(Vec2 cover) const
 {
-    auto image = source ? source->WithReader([](QImageReader& reader) { return reader.read(); }) : QImage();
-    if (!crop || image.isNull())
-        return image;
-    return image.copy(crop->x, image.height() - crop->y - crop->height, crop->width, crop->height);
+    if (!source)
+        return {};
+    const auto partOf = [this, cover](QSize whole) {
+        QRect part({}, whole);
+        if (crop)
+            part = QRect(crop->x, whole.height() - crop->y - crop->height, crop->width, crop->height) & part;
+        if (cover.x > 0 && cover.y > 0)
+        {
+            QRect shown({}, QSizeF(cover.x, cover.y).scaled(part.size(), Qt::KeepAspectRatio).toSize());
+            shown.moveCenter(part.center());
+            part = shown.size().isEmpty() ? part : shown & part;
+        }
+        return part;
+    };
+    return source->WithReader([&partOf](QImageReader& reader) {
+        if (const auto whole = reader.size(); whole.isValid())
+        {
+            if (const auto part = partOf(whole); part != QRect({}, whole))
+                reader.setClipRect(part);
+            return reader.read();
+        }
+        // A format that tells its size only once read.
+        const auto image = reader.read();
+        return image.isNull() ? image : image.copy(partOf(image.size()));
+    });
 }
 
 std::string Sprite::CacheKey() const

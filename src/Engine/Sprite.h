@@ -31,8 +31,10 @@ public:
     /// The part of the whole picture inside `pixels`, measured from its lower left corner.
     Sprite Cropped(Rect pixels) const;
 
-    /// For the engine's drawing: the pixels, and a text that tells them from any others.
-    QImage Decode() const;
+    /// For the engine's drawing: the pixels, and a text that tells them from any others. With `cover`, only the
+    /// middle part in the proportions of `cover`, which a picture that covers a box of that shape shows; decoding
+    /// less is quicker.
+    QImage Decode(Vec2 cover = {}) const;
     std::string CacheKey() const;
 
 private:

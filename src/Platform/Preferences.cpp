@@ -20,6 +20,15 @@ QSettings& Settings()
 {
     return Store::Instance()->settings;
 }
+
+/// A value set again unchanged leaves the file as it is: writing it costs a lock and a whole new file. The file
+/// gives back every value as text.
+void Set(const std::string& key, const QVariant& value)
+{
+    const auto name = ToQt(key);
+    if (!Settings().contains(name) || Settings().value(name).toString() != value.toString())
+        Settings().setValue(name, value);
+}
 } // namespace
 
 int GetInt(const std::string& key, int fallback)
@@ -34,12 +43,12 @@ std::string GetString(const std::string& key)
 
 void SetInt(const std::string& key, int value)
 {
-    Settings().setValue(ToQt(key), value);
+    Set(key, value);
 }
 
 void SetString(const std::string& key, const std::string& value)
 {
-    Settings().setValue(ToQt(key), ToQt(value));
+    Set(key, ToQt(value));
 }
 
 void Delete(const std::string& key)

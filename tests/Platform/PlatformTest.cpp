@@ -4,6 +4,7 @@
 #include "Platform/Device.h"
 #include "Platform/Files.h"
 #include "Platform/Http.h"
+#include "Platform/Preferences.h"
 #include "Support/GameTest.h"
 
 #include <httplib.h>
@@ -64,6 +65,32 @@ TEST_F(PlatformTest, TheDeviceIdFollowsTheDataFolder)
     dataFolder += "-other";
     Launch("");
     EXPECT_NE(Device::UniqueId(), id);
+}
+
+TEST_F(PlatformTest, PreferencesAreWrittenOnlyWhenAValueChanges)
+{
+    Launch("");
+    const auto file = Files::DataPath("preferences.ini");
+    Preferences::SetString("hero_id", "a");
+    Preferences::SetInt("first_launch", 0);
+    Preferences::Save();
+    ASSERT_TRUE(Files::Exists(file));
+
+    // Set again unchanged, even an int that the file gives back as text, nothing is written: the mark stays.
+    const auto marked = Files::Read(file) + "; mark\n";
+    Files::WriteAtomically(file, marked);
+    Launch("");
+    Preferences::SetString("hero_id", "a");
+    Preferences::SetInt("first_launch", 0);
+    Preferences::Save();
+    EXPECT_EQ(Files::Read(file), marked);
+
+    Preferences::SetInt("first_launch", 1);
+    Preferences::Save();
+    EXPECT_TRUE(Files::Exists(file));
+    Launch("");
+    EXPECT_EQ(Preferences::GetString("hero_id"), "a");
+    EXPECT_EQ(Preferences::GetInt("first_launch", -1), 1);
 }
 
 TEST(MailLink, TakesNoFieldsFromItsText)

@@ -35,13 +35,20 @@ QThreadPool& Fitters()
 {
     static QThreadPool pool;
     static const bool configured = [] {
-        constexpr int threads = 2;
+        constexpr int threads = 4;
         pool.setMaxThreadCount(threads);
         pool.setExpiryTimeout(-1);
         return true;
     }();
     Q_UNUSED(configured);
     return pool;
+}
+
+/// Pictures fitted ahead of the scene that shows them, by their keys in the cache.
+std::map<QByteArray, std::future<QImage>>& Prepared()
+{
+    static std::map<QByteArray, std::future<QImage>> prepared;
+    return prepared;
 }
 
 /// A run's pictures are no use to the next one, and work left over would outlast the application.
@@ -51,6 +58,7 @@ void EndFittingWithTheRun()
     if (std::exchange(registered, true))
         return;
     Stage::Current().AtShutdown([] {
+        Prepared().clear();
         Fitters().clear();
         Fitters().waitForDone();
         registered = false;
@@ -61,6 +69,12 @@ QCache<QByteArray, QImage>& Cache()
 {
     static QCache<QByteArray, QImage> cache(CacheBytes);
     return cache;
+}
+
+QByteArray KeyOf(const Sprite& sprite, QSize pixels, PictureItem::FillMode fillMode, double radius)
+{
+    return QByteArray::fromStdString(
+        fmt::format("{}|{}x{}|{}|{}", sprite.CacheKey(), pixels.width(), pixels.height(), int{fillMode}, radius));
 }
 
 QImage Rounded(const QImage& image, double radius)
@@ -79,15 +93,11 @@ QImage Rounded(const QImage& image, double radius)
 QImage FitSprite(const Sprite& sprite, QSize pixels, double pixelsPerUnit, PictureItem::FillMode fillMode,
                  double radius)
 {
-    auto image = sprite.Decode();
+    const bool covers = fillMode == PictureItem::Cover;
+    auto image =
+        sprite.Decode(covers ? Vec2{static_cast<float>(pixels.width()), static_cast<float>(pixels.height())} : Vec2{});
     if (image.isNull())
         return image;
-    if (fillMode == PictureItem::Cover)
-    {
-        QRect shown({}, pixels.scaled(image.size(), Qt::KeepAspectRatio).expandedTo({1, 1}));
-        shown.moveCenter(image.rect().center());
-        image = image.copy(shown & image.rect());
-    }
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image = image.scaled(pixels, fillMode == PictureItem::Fit ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio,
                          Qt::SmoothTransformation);
@@ -95,7 +105,40 @@ QImage FitSprite(const Sprite& sprite, QSize pixels, double pixelsPerUnit, Pictu
         image = Rounded(image, radius * pixelsPerUnit);
     return image;
 }
+
+std::future<QImage> StartFitting(const Sprite& sprite, QSize pixels, double pixelsPerUnit,
+                                 PictureItem::FillMode fillMode, double radius)
+{
+    EndFittingWithTheRun();
+    auto promise = std::make_shared<std::promise<QImage>>();
+    auto image = promise->get_future();
+    Fitters().start([promise, sprite, pixels, pixelsPerUnit, fillMode, radius] {
+        promise->set_value(FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius));
+    });
+    return image;
+}
 } // namespace
+
+void PictureItem::PrepareFullScreen(const std::string& name)
+{
+    const auto sprite = Sprite::Named(name);
+    if (!sprite || !Sprite::Exists(name))
+    {
+        Log::Defect("Picture: no recipe makes '{}'", name);
+        return;
+    }
+    const auto& screen = Stage::Current().Canvas();
+    const double pixelsPerUnit = PixelsPerUnit(screen.window());
+    const auto pixels = (screen.size() * pixelsPerUnit).toSize();
+    const auto key = KeyOf(sprite, pixels, Cover, 0);
+    if (!pixels.isEmpty() && !Cache().contains(key) && !Prepared().contains(key))
+        Prepared().emplace(key, StartFitting(sprite, pixels, pixelsPerUnit, Cover, 0));
+}
+
+void PictureItem::DropPrepared()
+{
+    Prepared().clear();
+}
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -155,23 +198,28 @@ void PictureItem::Prefetch()
     const auto key = KeyFor(pixels);
     if (Cache().contains(key) || (pending && pending->key == key))
         return;
-    EndFittingWithTheRun();
-    auto promise = std::make_shared<std::promise<QImage>>();
-    pending.emplace(key, promise->get_future());
-    Fitters().start([promise, sprite = sprite, pixels, pixelsPerUnit, fillMode = fillMode, radius = radius] {
-        promise->set_value(FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius));
-    });
+    if (const auto prepared = Prepared().find(key); prepared != Prepared().end())
+    {
+        pending.emplace(key, std::move(prepared->second));
+        Prepared().erase(prepared);
+        return;
+    }
+    pending.emplace(key, StartFitting(sprite, pixels, pixelsPerUnit, fillMode, radius));
+}
+
+double PictureItem::PixelsPerUnit(const QQuickWindow* window)
+{
+    return Stage::Current().Canvas().scale() * (window ? window->effectiveDevicePixelRatio() : 1);
 }
 
 double PictureItem::PixelsPerUnit() const
 {
-    return Stage::Current().Canvas().scale() * (window() ? window()->effectiveDevicePixelRatio() : 1);
+    return PixelsPerUnit(window());
 }
 
 QByteArray PictureItem::KeyFor(QSize pixels) const
 {
-    return QByteArray::fromStdString(
-        fmt::format("{}|{}x{}|{}|{}", sprite.CacheKey(), pixels.width(), pixels.height(), int{fillMode}, radius));
+    return KeyOf(sprite, pixels, fillMode, radius);
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)

@@ -36,6 +36,12 @@ public:
 
     explicit PictureItem(QQuickItem* parent = nullptr);
 
+    /// Starts fitting the picture `name` to fill the screen, as a scene's backdrop does, so that the scene that
+    /// shows it next need not wait for it.
+    static void PrepareFullScreen(const std::string& name);
+    /// Drops what was prepared and is not taken by the scene just made.
+    static void DropPrepared();
+
     QString Source() const { return QString::fromStdString(sprite.Name()); }
     void SetSource(const QString& name);
     bool IsEmpty() const { return !sprite; }
@@ -62,6 +68,7 @@ private:
     void Refresh();
     /// Starts fitting the picture at its present size, unless that is done or under way.
     void Prefetch();
+    static double PixelsPerUnit(const QQuickWindow* window);
     double PixelsPerUnit() const;
     QByteArray KeyFor(QSize pixels) const;
     QImage Fitted(QSize pixels, double pixelsPerUnit);

@@ -2,6 +2,7 @@
 
 #include "Engine/Quick/Carries.h"
 #include "Engine/Quick/ElementNode.h"
+#include "Engine/Quick/PictureItem.h"
 
 #include <QQmlContext>
 
@@ -79,10 +80,12 @@ void Stage::Start(const std::string& firstScene)
     templates.Prepare(firstScene);
     templates.AddFonts();
     objects.CreateServices();
+    sceneName = firstScene;
+    const auto first = firstScene.empty() ? Made{} : Make(Template::Named(firstScene), sceneLayer);
     for (const auto& [name, type] : ObjectRegistry::Types())
         if (type->kind == ObjectType::Kind::Overlay)
             Instantiate(Template::Named(name), ElementNode::HandleOf(&overlayLayer));
-    RequestScene(firstScene);
+    Adopt(first);
     FinishFrame();
 }
 
@@ -119,16 +122,28 @@ void Stage::ReplaceScene()
     sceneName = name;
     if (!name.empty())
         Instantiate(Template::Named(name), ElementNode::HandleOf(&sceneLayer));
+    PictureItem::DropPrepared();
 }
 
 Element Stage::Instantiate(const Template& source, const Element& parent)
 {
+    auto* parentItem = parent.Node() ? parent.Node()->Item() : nullptr;
+    if (!parentItem)
+    {
+        Log::Defect("Instantiate needs an Item");
+        return {};
+    }
+    return Adopt(Make(source, *parentItem));
+}
+
+Stage::Made Stage::Make(const Template& source, QQuickItem& parent)
+{
     auto* component = source.component ? qobject_cast<QQmlComponent*>(source.component.Node()->Object())
                                        : templates.Load(source.name);
-    auto* parentItem = parent.Node()->Item();
-    if (!component || !parentItem)
+    auto* parentItem = &parent;
+    if (!component)
     {
-        Log::Defect("Instantiate needs a Component and an Item");
+        Log::Defect("Instantiate needs a Component");
         return {};
     }
 
@@ -145,21 +160,27 @@ Element Stage::Instantiate(const Template& source, const Element& parent)
             item->setSize(parentItem->size());
     }
     component->completeCreate();
-    const auto named = Carries::TakeNew();
+    auto named = Carries::TakeNew();
     if (!item)
     {
         Log::Defect("A template made no Item: {}", component->errorString().toStdString());
         delete created;
         return {};
     }
+    return {item, std::move(named)};
+}
 
-    auto root = ElementNode::HandleOf(item);
-    if (parentItem == &sceneLayer)
+Element Stage::Adopt(const Made& made)
+{
+    if (!made.item)
+        return {};
+    auto root = ElementNode::HandleOf(made.item);
+    if (made.item->parentItem() == &sceneLayer)
     {
         sceneRoot = root;
         root.UpdateLayout();
     }
-    objects.Adopt(*item, named);
+    objects.Adopt(*made.item, made.named);
     WakeUp();
     return root;
 }

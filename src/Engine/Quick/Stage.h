@@ -12,6 +12,8 @@
 
 namespace Vessalin
 {
+class Carries;
+
 /// One run of the engine in a window: the canvas, the current scene and the main loop.
 class Stage
 {
@@ -26,7 +28,8 @@ public:
 
     static Stage& Current();
 
-    /// Creates the services and overlays, and then the first scene.
+    /// Creates the services and overlays, and then the first scene, whose items are made before the overlays so
+    /// that its pictures decode meanwhile.
     void Start(const std::string& firstScene);
     /// Runs one frame. The real clock calls this itself, and only while something moves or waits.
     void Step(double delta);
@@ -53,6 +56,15 @@ public:
     Event<> OnButtonTapped;
 
 private:
+    /// The items of a template, made but not yet given their objects.
+    struct Made
+    {
+        QQuickItem* item = nullptr;
+        QList<Carries*> named;
+    };
+
+    Made Make(const Template& source, QQuickItem& parent);
+    Element Adopt(const Made& made);
     void FitCanvas();
     void DeleteDestroyed();
     void ReplaceScene();

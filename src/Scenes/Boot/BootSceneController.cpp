@@ -16,8 +16,9 @@ class BootSceneController : public SceneObject
         bootstrapper->OnBootstrapCompleted.Subscribe(this, &BootSceneController::OnBootstrapCompleted);
         bootstrapper->OnBootstrapFailed.Subscribe(this, &BootSceneController::OnBootstrapFailed);
         bootstrapper->StartBootstrapAsync();
-        // Home is next for nearly everyone, and its compilation fits in the waits for the backend.
+        // Home is next for nearly everyone, and its compilation and backdrop fit in the waits for the backend.
         Scenes::Prepare("HomeScene");
+        Scenes::PrepareBackdrop("Backdrops/Home");
     }
 
     void UpdateUI() const

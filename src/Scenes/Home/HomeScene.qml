@@ -147,7 +147,4 @@ Backdrop {
             SmallTile { id: moreButton; text: "More"; icon: "Icons/Menu" }
         }
     }
-
-    MoreButtonsPanel {}
-    InvitePanel {}
 }

@@ -94,7 +94,7 @@ class HomeSceneController : public SceneObject, public Single<HomeSceneControlle
         view->wagonButton.OnClick(this, [] { Scenes::Load("WagonScene"); });
         view->boardButton.OnClick(this, [] { Scenes::Load("BoardScene"); });
         view->infoButton.OnClick(this, [] { Scenes::Load("InfoScene"); });
-        view->moreButton.OnClick(this, [] { MoreButtonsPanel::Instance()->Toggle(); });
+        view->moreButton.OnClick(this, [] { InstanceOrMake<MoreButtonsPanel>("MoreButtonsPanel")->Toggle(); });
     }
 
     void RefreshProfile() const

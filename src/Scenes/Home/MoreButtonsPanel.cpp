@@ -10,7 +10,7 @@ REGISTER_SCENE_OBJECT(MoreButtonsPanel);
 void MoreButtonsPanel::OnCreated()
 {
     cancelButton.OnClick(this, &MoreButtonsPanel::Toggle);
-    inviteButton.OnClick(this, [] { InviteSceneController::Instance()->Show(); });
+    inviteButton.OnClick(this, [] { InstanceOrMake<InviteSceneController>("InvitePanel")->Show(); });
     for (const auto& button : {shopButton, helpButton, forumButton})
         button.OnClick(this, ToastNotImplemented);
 
