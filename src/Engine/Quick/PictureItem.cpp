@@ -10,6 +10,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Vessalin
 {
 namespace
@@ -30,11 +34,16 @@ QImage Tinted(QImage image, const QColor& tint)
     return image;
 }
 
-/// Few threads, and lasting ones: each keeps a heap of its own, in which large pictures leave gaps.
+/// Few threads, and lasting ones. Pictures are large and short-lived: they go to the system and back whole, rather
+/// than leave gaps in the threads' heaps.
 QThreadPool& Fitters()
 {
     static QThreadPool pool;
     static const bool configured = [] {
+#ifdef __GLIBC__
+        constexpr int largeBytes = 1024 * 1024;
+        mallopt(M_MMAP_THRESHOLD, largeBytes);
+#endif
         constexpr int threads = 4;
         pool.setMaxThreadCount(threads);
         pool.setExpiryTimeout(-1);
