@@ -78,7 +78,6 @@ void Stage::Start(const std::string& firstScene)
         if (type->kind == ObjectType::Kind::Overlay)
             templates.Prepare(name);
     templates.Prepare(firstScene);
-    templates.AddFonts();
     objects.CreateServices();
     sceneName = firstScene;
     const auto first = firstScene.empty() ? Made{} : Make(Template::Named(firstScene), sceneLayer);

@@ -24,6 +24,15 @@ void RegisterTypes()
 }
 } // namespace
 
+std::shared_future<void> TemplateLibrary::AddFonts()
+{
+    static const auto added = std::async(std::launch::async, [] {
+                                  for (QDirIterator fonts(":/fonts"); fonts.hasNext();)
+                                      QFontDatabase::addApplicationFont(fonts.next());
+                              }).share();
+    return added;
+}
+
 TemplateLibrary::TemplateLibrary()
 {
     static std::once_flag once;
@@ -55,7 +64,7 @@ std::vector<std::string> TemplateLibrary::Names() const
 
 QQmlComponent* TemplateLibrary::Load(const std::string& name)
 {
-    AddFonts();
+    fonts.wait();
     if (!Has(name))
     {
         Log::Defect("There is no template '{}'", name);
@@ -70,15 +79,6 @@ QQmlComponent* TemplateLibrary::Load(const std::string& name)
         return component.get();
     Log::Defect("{}", component->errorString().toStdString());
     return nullptr;
-}
-
-void TemplateLibrary::AddFonts()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (QDirIterator fonts(":/fonts"); fonts.hasNext();)
-            QFontDatabase::addApplicationFont(fonts.next());
-    });
 }
 
 void TemplateLibrary::Prepare(const std::string& name)

@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,10 +23,13 @@ public:
     QQmlComponent* Load(const std::string& name);
     /// Starts compiling the file on the engine's own thread; a `Load` meanwhile waits for it.
     void Prepare(const std::string& name);
-    /// The built-in fonts, which the QML files name; once a process, at the latest with the first `Load`.
-    void AddFonts();
 
 private:
+    /// Adds the built-in fonts, which the QML files name, once a process, on a thread of its own.
+    static std::shared_future<void> AddFonts();
+
+    /// Read while the engine starts; a `Load` waits for them.
+    std::shared_future<void> fonts = AddFonts();
     QQmlEngine engine;
     std::map<std::string, QUrl> files;
     std::map<std::string, std::unique_ptr<QQmlComponent>> compiled;
