@@ -6,6 +6,7 @@
 #include "DataManager/SecureStorage.h"
 #include "Platform/Files.h"
 
+#include <future>
 #include <set>
 
 namespace Vessalin
@@ -49,13 +50,19 @@ bool StaticDataManager::TryLoadCurrent(const std::string& folder)
     }
 }
 
+/// The tables are read side by side; a damaged one leaves all three as they were.
 void StaticDataManager::LoadFromDisk(const std::string& folder)
 {
-    auto newCharacters = ReadFolder(folder + "/characters", &CharacterData::name);
-    auto newSkills = ReadFolder(folder + "/skills", &SkillData::skill_name);
-    items = ReadFolder(folder + "/items", &ItemData::item_name);
-    skills = std::move(newSkills);
-    characters = std::move(newCharacters);
+    auto newCharacters =
+        std::async(std::launch::async, [&folder] { return ReadFolder(folder + "/characters", &CharacterData::name); });
+    auto newSkills =
+        std::async(std::launch::async, [&folder] { return ReadFolder(folder + "/skills", &SkillData::skill_name); });
+    auto newItems = ReadFolder(folder + "/items", &ItemData::item_name);
+    auto readCharacters = newCharacters.get();
+    auto readSkills = newSkills.get();
+    items = std::move(newItems);
+    skills = std::move(readSkills);
+    characters = std::move(readCharacters);
 }
 
 template <IModel T>
