@@ -25,6 +25,15 @@ Task<Ptr<T>> Fetch(Endpoint endpoint)
 {
     return SafeTask::Run(ApiClient::Instance()->GetAsync<T>(std::move(endpoint)));
 }
+
+/// The owned record of that id, or else the copy fetched before.
+template <IModel T>
+Ptr<T> OwnedOrFetched(const UserDataManager::ById<T>& owned, const UserDataManager::ById<T>& fetched,
+                      const std::string& id)
+{
+    auto known = owned.Get(id);
+    return known ? known : fetched.Get(id);
+}
 } // namespace
 
 REGISTER_SERVICE(UserDataManager);
@@ -58,19 +67,26 @@ void UserDataManager::RemoveCharacter(std::string characterId)
     FlagsChanged();
 }
 
-Task<Ptr<PlayerCharacter>> UserDataManager::GetCharacterAsync(std::string id, bool save, bool isupdate)
+template <class T>
+Task<Ptr<T>> UserDataManager::KnownOrFetched(Ptr<T> known, std::string id, Endpoint endpoint, bool save, Keep<T> keep,
+                                             ById<T> UserDataManager::* fetched)
 {
-    if (id.empty())
-        co_return nullptr;
-    if (auto known = GetCharacter(id) ? GetCharacter(id) : remoteCharacterCache.Get(id); known && !isupdate)
+    if (known || id.empty())
         co_return known;
 
-    const auto character = co_await Fetch<PlayerCharacter>(Endpoint("/characters/{}", id));
+    const auto record = co_await Fetch<T>(std::move(endpoint));
     if (save)
-        AddOrUpdateCharacter(character);
-    else if (character)
-        remoteCharacterCache.Set(id, character);
-    co_return character;
+        (this->*keep)(record);
+    else if (record)
+        (this->*fetched).Set(id, record);
+    co_return record;
+}
+
+Task<Ptr<PlayerCharacter>> UserDataManager::GetCharacterAsync(std::string id, bool save, bool isupdate)
+{
+    auto known = id.empty() || isupdate ? nullptr : OwnedOrFetched(state.characters, remoteCharacterCache, id);
+    return KnownOrFetched(std::move(known), id, Endpoint("/characters/{}", id), save,
+                          &UserDataManager::AddOrUpdateCharacter, &UserDataManager::remoteCharacterCache);
 }
 
 int UserDataManager::CharacterCapacity() const
@@ -146,15 +162,9 @@ bool UserDataManager::SpendGold(int amount)
 
 Task<Ptr<Brigade>> UserDataManager::GetBrigadeAsync(std::string id, bool save)
 {
-    if (auto known = GetBrigade(id) ? GetBrigade(id) : remoteBrigadeCache.Get(id); known || id.empty())
-        co_return known;
-
-    const auto brigade = co_await Fetch<Brigade>(Endpoint("/formation/brigade/{}", id));
-    if (save)
-        AddOrUpdateBrigade(brigade);
-    else if (brigade)
-        remoteBrigadeCache.Set(id, brigade);
-    co_return brigade;
+    auto known = OwnedOrFetched(state.brigades, remoteBrigadeCache, id);
+    return KnownOrFetched(std::move(known), id, Endpoint("/formation/brigade/{}", id), save,
+                          &UserDataManager::AddOrUpdateBrigade, &UserDataManager::remoteBrigadeCache);
 }
 
 void UserDataManager::AddOrUpdateBrigade(Ptr<Brigade> brigade)
@@ -205,14 +215,8 @@ void UserDataManager::AddOrUpdateRemoteProfile(Ptr<UserProfile> profile)
 
 Task<Ptr<UserProfile>> UserDataManager::GetProfileAsync(std::string id, bool save)
 {
-    if (auto known = remoteProfileCache.Get(id); known || id.empty())
-        co_return known;
-
-    const auto profile = co_await Fetch<UserProfile>(Endpoint("/profile/{}", id));
-    if (save)
-        AddOrUpdateRemoteProfile(profile);
-    else if (profile)
-        remoteProfileCache.Set(id, profile);
-    co_return profile;
+    auto known = remoteProfileCache.Get(id);
+    return KnownOrFetched(std::move(known), id, Endpoint("/profile/{}", id), save,
+                          &UserDataManager::AddOrUpdateRemoteProfile, &UserDataManager::remoteProfileCache);
 }
 } // namespace Vessalin

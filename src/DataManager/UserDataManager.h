@@ -1,5 +1,6 @@
 #pragma once
 
+#include "API/Endpoint.h"
 #include "DataManager/Models/UserDataBundle.h"
 #include "Engine/SceneObject.h"
 
@@ -118,6 +119,15 @@ private:
         ById<UserItem> inventory;
         ById<Brigade> brigades;
     };
+
+    template <class T>
+    using Keep = void (UserDataManager::*)(Ptr<T>);
+
+    /// `known` if there is one, else the backend's copy: `save` hands that to `keep`, and otherwise it joins the
+    /// copies in `fetched`. Nothing is fetched for an empty id.
+    template <class T>
+    Task<Ptr<T>> KnownOrFetched(Ptr<T> known, std::string id, Endpoint endpoint, bool save, Keep<T> keep,
+                                ById<T> UserDataManager::* fetched);
 
     static Task<std::optional<ServerState>> ReadCache();
     static Task<std::optional<ServerState>> FetchSync();
