@@ -1,8 +1,9 @@
+#include "API/ApiClient.h"
+#include "API/helpers/SafeTask.h"
 #include "DataManager/UserDataManager.h"
 #include "Scenes/AddSkills/AddSkillsSelectionState.h"
 #include "Scenes/CharacterView/CharacterView.h"
 #include "Scenes/Helpers/RitualSceneController.h"
-#include "Scenes/etc/SubmitExecutor.h"
 
 namespace Vessalin
 {
@@ -10,8 +11,8 @@ struct AddSkillsSubmitService
 {
     static Task<Ptr<PlayerCharacter>> Submit(AddSkillsSelectionState state)
     {
-        const auto hero =
-            co_await SafeTask::Run(SubmitExecutor::Execute<PlayerCharacter>("/skills/learnSkill", state.ToRequest()));
+        const auto hero = co_await SafeTask::Run(
+            ApiClient::Instance()->PostAsync<PlayerCharacter>("/skills/learnSkill", state.ToRequest()));
         if (!hero)
             co_return nullptr;
 

@@ -1,8 +1,9 @@
+#include "API/ApiClient.h"
+#include "API/helpers/SafeTask.h"
 #include "DataManager/UserDataManager.h"
 #include "Scenes/Dismiss/DismissResultModal.h"
 #include "Scenes/Dismiss/DismissSelectionState.h"
 #include "Scenes/Helpers/RitualSceneController.h"
-#include "Scenes/etc/SubmitExecutor.h"
 
 namespace Vessalin
 {
@@ -10,8 +11,8 @@ struct DismissSubmitService
 {
     static Task<Ptr<DismissResponse>> Submit(DismissSelectionState state)
     {
-        const auto reply =
-            co_await SafeTask::Run(SubmitExecutor::Execute<DismissResponse>("/characters/sell", state.ToRequest()));
+        const auto reply = co_await SafeTask::Run(
+            ApiClient::Instance()->PostAsync<DismissResponse>("/characters/sell", state.ToRequest()));
         if (!reply)
             co_return nullptr;
 

@@ -1,8 +1,9 @@
+#include "API/ApiClient.h"
+#include "API/helpers/SafeTask.h"
 #include "DataManager/UserDataManager.h"
 #include "Scenes/CharacterView/CharacterView.h"
 #include "Scenes/Empower/EmpowerSelectionState.h"
 #include "Scenes/Helpers/RitualSceneController.h"
-#include "Scenes/etc/SubmitExecutor.h"
 
 namespace Vessalin
 {
@@ -10,8 +11,8 @@ struct EmpowerSubmitService
 {
     static Task<Ptr<PlayerCharacter>> Submit(EmpowerSelectionState state)
     {
-        const auto empowered =
-            co_await SafeTask::Run(SubmitExecutor::Execute<PlayerCharacter>("/crystals/apply", state.ToRequest()));
+        const auto empowered = co_await SafeTask::Run(
+            ApiClient::Instance()->PostAsync<PlayerCharacter>("/crystals/apply", state.ToRequest()));
         if (!empowered)
             co_return nullptr;
 

@@ -1,9 +1,10 @@
+#include "API/ApiClient.h"
+#include "API/helpers/SafeTask.h"
 #include "DataManager/UserDataManager.h"
 #include "Scenes/CharacterView/CharacterView.h"
 #include "Scenes/Evolve/EvolveResultModal.h"
 #include "Scenes/Evolve/EvolveSelectionState.h"
 #include "Scenes/Helpers/RitualSceneController.h"
-#include "Scenes/etc/SubmitExecutor.h"
 
 namespace Vessalin
 {
@@ -12,7 +13,8 @@ struct EvolveSubmitService
     static Task<Ptr<PlayerCharacter>> Submit(EvolveSelectionState state)
     {
         const Endpoint endpoint("/characters/evolve/{}/{}", state.spawn.Id(), state.Seed().Id());
-        const auto evolved = co_await SafeTask::Run(SubmitExecutor::Execute<PlayerCharacter>(endpoint, nullptr));
+        const auto evolved =
+            co_await SafeTask::Run(ApiClient::Instance()->PostAsync<PlayerCharacter>(endpoint, nullptr));
         // Without an id nothing could take the spawn's place.
         if (!evolved || evolved->id.empty())
             co_return nullptr;

@@ -1,9 +1,10 @@
+#include "API/ApiClient.h"
+#include "API/helpers/SafeTask.h"
 #include "DataManager/UserDataManager.h"
 #include "Scenes/CharacterView/CharacterView.h"
 #include "Scenes/Helpers/RitualSceneController.h"
 #include "Scenes/Vessalin/EnhanceResultModal.h"
 #include "Scenes/Vessalin/EnhanceSelectionState.h"
-#include "Scenes/etc/SubmitExecutor.h"
 
 namespace Vessalin
 {
@@ -19,7 +20,7 @@ struct EnhanceSubmitService
     static Task<Ptr<PlayerCharacter>> Submit(EnhanceSelectionState state)
     {
         const auto reply = co_await SafeTask::Run(
-            SubmitExecutor::Execute<PlayerSkillListResponse>("/skills/enhance", state.ToRequest()));
+            ApiClient::Instance()->PostAsync<PlayerSkillListResponse>("/skills/enhance", state.ToRequest()));
         if (!reply)
             co_return nullptr;
 
