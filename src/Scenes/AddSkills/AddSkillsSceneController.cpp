@@ -1,8 +1,8 @@
 #include "API/ApiClient.h"
 #include "API/helpers/SafeTask.h"
-#include "DataManager/UserDataManager.h"
 #include "Scenes/AddSkills/AddSkillsSelectionState.h"
 #include "Scenes/CharacterView/CharacterView.h"
+#include "Scenes/Helpers/RitualBooking.h"
 #include "Scenes/Helpers/RitualSceneController.h"
 
 namespace Vessalin
@@ -16,11 +16,7 @@ struct AddSkillsSubmitService
         if (!hero)
             co_return nullptr;
 
-        const auto store = UserDataManager::Instance();
-        const auto batch = store->Batch();
-        store->RemoveCharacter(state.Seed().Id());
-        store->AddOrUpdateCharacter(hero);
-        store->SpendGold(state.Cost());
+        BookRitual(state, hero);
         co_return hero;
     }
 };

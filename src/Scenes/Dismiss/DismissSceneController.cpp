@@ -3,6 +3,7 @@
 #include "DataManager/UserDataManager.h"
 #include "Scenes/Dismiss/DismissResultModal.h"
 #include "Scenes/Dismiss/DismissSelectionState.h"
+#include "Scenes/Helpers/RitualBooking.h"
 #include "Scenes/Helpers/RitualSceneController.h"
 
 namespace Vessalin
@@ -16,11 +17,7 @@ struct DismissSubmitService
         if (!reply)
             co_return nullptr;
 
-        {
-            const auto batch = UserDataManager::Instance()->Batch();
-            for (const auto& seed : state.seeds)
-                UserDataManager::Instance()->RemoveCharacter(seed.Id());
-        }
+        BookRitual(state, nullptr);
         if (reply->gold > 0)
             co_await UserDataManager::Instance()->CreditGold(reply->gold);
         co_return reply;

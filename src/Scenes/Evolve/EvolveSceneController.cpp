@@ -4,6 +4,7 @@
 #include "Scenes/CharacterView/CharacterView.h"
 #include "Scenes/Evolve/EvolveResultModal.h"
 #include "Scenes/Evolve/EvolveSelectionState.h"
+#include "Scenes/Helpers/RitualBooking.h"
 #include "Scenes/Helpers/RitualSceneController.h"
 
 namespace Vessalin
@@ -19,16 +20,13 @@ struct EvolveSubmitService
         if (!evolved || evolved->id.empty())
             co_return nullptr;
 
-        const auto store = UserDataManager::Instance();
-        const auto batch = store->Batch();
-        store->RemoveCharacter(state.Seed().Id());
+        std::vector consumed{state.Seed().Id()};
         // Under its old id it keeps its lock, its campaign and its brigades.
         if (evolved->id != state.spawn.Id())
-            store->RemoveCharacter(state.spawn.Id());
-        store->SpendGold(state.Cost());
-        store->AddOrUpdateCharacter(evolved);
+            consumed.push_back(state.spawn.Id());
+        BookRitual(consumed, state.Cost(), evolved);
         if (state.spawn.data->rarity == Rarity::Hero)
-            store->MarkHero();
+            UserDataManager::Instance()->MarkHero();
         co_return evolved;
     }
 };

@@ -1,7 +1,7 @@
 #include "API/ApiClient.h"
 #include "API/helpers/SafeTask.h"
-#include "DataManager/UserDataManager.h"
 #include "Scenes/CharacterView/CharacterView.h"
+#include "Scenes/Helpers/RitualBooking.h"
 #include "Scenes/Helpers/RitualSceneController.h"
 #include "Scenes/Vessalin/EnhanceResultModal.h"
 #include "Scenes/Vessalin/EnhanceSelectionState.h"
@@ -26,12 +26,7 @@ struct EnhanceSubmitService
 
         const auto enhanced = std::make_shared<PlayerCharacter>(*state.spawn.character);
         enhanced->playerSkills = reply->skills;
-        const auto store = UserDataManager::Instance();
-        const auto batch = store->Batch();
-        for (const auto& seed : state.seeds)
-            store->RemoveCharacter(seed.Id());
-        store->SpendGold(state.Cost());
-        store->AddOrUpdateCharacter(enhanced);
+        BookRitual(state, enhanced);
         co_return enhanced;
     }
 };
