@@ -39,6 +39,14 @@ void SynchronizeInventoryAfterPurchase(const std::string& soulFragmentId, const 
 }
 } // namespace
 
+template <class Result>
+Task<Ptr<Result>> BloodLinkedProgressionController::PostOnNode(Subject subject, std::string nodeId, Endpoint endpoint)
+{
+    const auto mark = busyNodes.emplace(std::move(subject.characterId), std::move(nodeId)).first;
+    const Finally release([&] { busyNodes.erase(mark); });
+    co_return co_await Post<Result>(std::move(endpoint));
+}
+
 Task<Ptr<BloodLinkedPurchaseResult>> BloodLinkedProgressionController::PurchaseNodeAsync(BloodLinkedTreeType treeType,
                                                                                          std::string nodeId)
 {
@@ -54,10 +62,10 @@ Task<Ptr<BloodLinkedPurchaseResult>> BloodLinkedProgressionController::PurchaseN
 
     const auto subject = CurrentSubject();
     nodeId = node->nodeId;
-    const auto mark = busyNodes.emplace(subject.characterId, nodeId).first;
-    const Finally release([&] { busyNodes.erase(mark); });
-    const auto result = co_await Post<BloodLinkedPurchaseResult>(Endpoint(
-        "/characters/{}/blood-linked/{}/{}", subject.characterId, Strings::ToLower(ToString(treeType)), nodeId));
+    const auto result = co_await PostOnNode<BloodLinkedPurchaseResult>(
+        subject, nodeId,
+        Endpoint("/characters/{}/blood-linked/{}/{}", subject.characterId, Strings::ToLower(ToString(treeType)),
+                 nodeId));
     if (!result)
         co_return nullptr;
 
@@ -81,10 +89,8 @@ Task<Ptr<BloodLinkedUnboostResult>> BloodLinkedProgressionController::UnboostNod
 
     const auto subject = CurrentSubject();
     nodeId = node->nodeId;
-    const auto mark = busyNodes.emplace(subject.characterId, nodeId).first;
-    const Finally release([&] { busyNodes.erase(mark); });
-    const auto result = co_await Post<BloodLinkedUnboostResult>(
-        Endpoint("/characters/{}/blood-linked/unboost/{}", subject.characterId, nodeId));
+    const auto result = co_await PostOnNode<BloodLinkedUnboostResult>(
+        subject, nodeId, Endpoint("/characters/{}/blood-linked/unboost/{}", subject.characterId, nodeId));
     if (!result)
         co_return nullptr;
 

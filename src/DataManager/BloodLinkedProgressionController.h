@@ -1,5 +1,6 @@
 #pragma once
 
+#include "API/Endpoint.h"
 #include "DataManager/Models/BloodLinked.h"
 #include "Engine/SceneObject.h"
 
@@ -68,6 +69,9 @@ private:
     void PatchProgression(const Subject& subject, const std::string& nodeId, const char* state, int gold,
                           int soulFragments) const;
     Task<> Refetch(Subject subject);
+    /// The node takes no other action until the reply has come.
+    template <class Result>
+    Task<Ptr<Result>> PostOnNode(Subject subject, std::string nodeId, Endpoint endpoint);
 
     Ptr<BloodLinkedProgression> progression;
     std::string selectedCharacterId;
