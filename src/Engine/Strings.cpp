@@ -3,6 +3,7 @@
 #include "Engine/Quick/Convert.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace Vessalin::Strings
@@ -61,6 +62,27 @@ std::string Replace(std::string text, std::string_view part, std::string_view re
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + replacement.size()))
         text.replace(at, part.size(), replacement);
     return text;
+}
+
+namespace
+{
+/// A byte that carries on the character before it.
+bool Continues(unsigned char byte)
+{
+    return (byte & 0xC0U) == 0x80U;
+}
+} // namespace
+
+std::size_t CountCharacters(std::string_view text)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(text, [](unsigned char byte) { return !Continues(byte); }));
+}
+
+std::string CutAfter(std::string_view text, std::size_t bytes)
+{
+    while (bytes < text.size() && Continues(static_cast<unsigned char>(text[bytes])))
+        ++bytes;
+    return std::string(text.substr(0, bytes));
 }
 
 std::optional<int> ParseInt(std::string_view text)

@@ -20,6 +20,11 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string Replace(std::string text, std::string_view part, std::string_view replacement);
 
+/// How many characters, not bytes.
+std::size_t CountCharacters(std::string_view text);
+/// The first `bytes` of a text, or a few more, so that the character in which the cut falls stays whole.
+std::string CutAfter(std::string_view text, std::size_t bytes);
+
 /// A whole decimal number, with blanks around it allowed; nothing for any other text or one out of range.
 std::optional<int> ParseInt(std::string_view text);
 

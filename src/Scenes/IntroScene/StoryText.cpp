@@ -1,18 +1,9 @@
 #include "Scenes/IntroScene/StoryText.h"
 
+#include "Engine/Strings.h"
+
 namespace Vessalin
 {
-namespace
-{
-/// The start of a UTF-8 text, with the character in which `bytes` falls kept whole.
-std::string StartOf(const std::string& text, std::size_t bytes)
-{
-    while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0U) == 0x80U)
-        ++bytes;
-    return text.substr(0, bytes);
-}
-} // namespace
-
 class TapHandler : public SceneObject
 {
     void OnTap(const PointerEvent&) override { storyText->OnUserTap(); }
@@ -65,7 +56,7 @@ Task<> StoryText::StartTyping(std::string line)
     currentState = StoryState::Typing;
     const auto length = static_cast<float>(line.size());
     co_await Animate(length / charactersPerSecond, [&](float progress) {
-        textLabel.SetText(StartOf(line, static_cast<std::size_t>(progress * length)));
+        textLabel.SetText(Strings::CutAfter(line, static_cast<std::size_t>(progress * length)));
     });
     currentState = StoryState::WaitingForInput;
 }

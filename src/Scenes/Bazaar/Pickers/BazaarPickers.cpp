@@ -12,17 +12,12 @@ namespace Vessalin
 {
 namespace
 {
-constexpr int FewestSearchLetters = 2;
+constexpr std::size_t FewestSearchLetters = 2;
 constexpr std::size_t MostTypesShown = 50;
 
 Ptr<const CharacterData> TypeOf(const PlayerCharacter& character)
 {
     return StaticDataManager::Instance()->Characters().Get(character.character_data_id);
-}
-
-auto CountLetters(const std::string& utf8)
-{
-    return std::ranges::count_if(utf8, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
 }
 } // namespace
 
@@ -86,7 +81,7 @@ auto CharacterDataPickerUI::Filter(Entries entries, const std::string& search) c
 {
     if (Strings::IsBlank(search))
         return entries;
-    if (CountLetters(search) < FewestSearchLetters)
+    if (Strings::CountCharacters(search) < FewestSearchLetters)
         return {};
 
     auto types = StaticDataManager::Instance()->Characters().Values();
