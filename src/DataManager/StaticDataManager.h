@@ -3,6 +3,7 @@
 #include "DataManager/Models/CharacterData.h"
 #include "DataManager/Models/IModel.h"
 #include "DataManager/Models/ItemData.h"
+#include "DataManager/Models/PlayerCharacter.h"
 #include "DataManager/Models/SkillData.h"
 #include "Engine/SceneObject.h"
 
@@ -24,6 +25,12 @@ public:
     const Table<CharacterData>& Characters() const { return characters.byId; }
     const Table<SkillData>& Skills() const { return skills.byId; }
     const Table<ItemData>& Items() const { return items.byId; }
+
+    /// The type of an owned character.
+    Ptr<const CharacterData> TypeOf(const PlayerCharacter& character) const
+    {
+        return characters.byId.Get(character.character_data_id);
+    }
 
     // By name.
     Ptr<const CharacterData> GetCharacter(const std::string& name) const { return characters.byName.Get(name); }

@@ -144,8 +144,7 @@ void UserDataManager::ApplySync(ServerState synced)
 Ptr<PlayerCharacter> UserDataManager::FindHero() const
 {
     for (const auto& [id, character] : state.characters)
-        if (const auto data = StaticDataManager::Instance()->Characters().Get(character->character_data_id);
-            data && data->rarity == Rarity::Hero)
+        if (const auto data = StaticDataManager::Instance()->TypeOf(*character); data && data->rarity == Rarity::Hero)
             return character;
     return nullptr;
 }

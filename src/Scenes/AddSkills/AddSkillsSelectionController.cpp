@@ -30,7 +30,7 @@ class AddSkillsSelectionController : public SelectionController<AddSkillsSelecti
         const auto hero = UserDataManager::Instance()->GetCharacter(heroId);
         if (!hero)
             Log::Error("AddSkillsSelectionController: hero ID '{}' not found in UserDataManager", heroId);
-        else if (const auto data = StaticDataManager::Instance()->Characters().Get(hero->character_data_id))
+        else if (const auto data = StaticDataManager::Instance()->TypeOf(*hero))
             SelectSpawn({hero, data});
         else
             Log::Error("AddSkillsSelectionController: character_data_id {} not found in Characters",

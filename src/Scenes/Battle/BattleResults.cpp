@@ -50,7 +50,7 @@ Task<> ShowLevelUP(PlayerCharacter before, bool isHero)
 /// The new level and stats are the backend's to tell.
 Task<> PresentLevelUp(PlayerCharacter character)
 {
-    const auto data = StaticDataManager::Instance()->Characters().Get(character.character_data_id);
+    const auto data = StaticDataManager::Instance()->TypeOf(character);
     if (!data)
         co_return Log::Error("HandleCharacterLeveling: character data '{}' not found, skipping level-up for {}",
                              character.character_data_id, character.id);

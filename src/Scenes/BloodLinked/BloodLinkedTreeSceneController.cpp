@@ -107,7 +107,7 @@ Task<> BloodLinkedTreeSceneController::RenderCurrency()
 Task<> BloodLinkedTreeSceneController::RenderCharacter()
 {
     const auto familiar = SelectedFamiliar();
-    const auto data = familiar ? StaticDataManager::Instance()->Characters().Get(familiar->character_data_id) : nullptr;
+    const auto data = familiar ? StaticDataManager::Instance()->TypeOf(*familiar) : nullptr;
     if (familiar && !data)
         Log::Error("Familiar: character data with id '{}' not found in the static bundle.",
                    familiar->character_data_id);

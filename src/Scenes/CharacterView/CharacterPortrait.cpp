@@ -10,7 +10,7 @@ REGISTER_SCENE_OBJECT(CharacterPortrait);
 
 Task<> CharacterPortrait::Show(const PlayerCharacter& character)
 {
-    const auto data = StaticDataManager::Instance()->Characters().Get(character.character_data_id);
+    const auto data = StaticDataManager::Instance()->TypeOf(character);
     if (!data)
         Log::Warning("CharacterPortrait: missing CharacterData for character_data_id '{}'.",
                      character.character_data_id);

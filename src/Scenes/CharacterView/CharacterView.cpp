@@ -23,7 +23,7 @@ Task<> CharacterView::Setup(PlayerCharacter playerCharacter, Callback onCancel, 
 {
     const LoadingScope loading;
     character = std::move(playerCharacter);
-    const auto data = StaticDataManager::Instance()->Characters().Get(character.character_data_id);
+    const auto data = StaticDataManager::Instance()->TypeOf(character);
     if (!data)
     {
         Log::Error("CharacterView.Setup: character_data_id '{}' not found in StaticDataManager.Characters; "

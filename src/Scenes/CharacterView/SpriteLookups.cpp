@@ -66,7 +66,7 @@ Sprite StarsImages::GetStarSprite(const CharacterData& characterData) const
 
 Sprite StarsImages::GetStarSprite(const PlayerCharacter& character) const
 {
-    if (const auto data = StaticDataManager::Instance()->Characters().Get(character.character_data_id))
+    if (const auto data = StaticDataManager::Instance()->TypeOf(character))
         return GetStarSprite(*data);
     Log::Error("StarsImages: missing CharacterData for character_data_id '{}'.", character.character_data_id);
     return {};

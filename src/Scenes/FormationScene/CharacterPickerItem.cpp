@@ -9,7 +9,7 @@ REGISTER_SCENE_OBJECT(CharacterPickerItem);
 Task<> CharacterPickerItem::Setup(Ptr<PlayerCharacter> character,
                                   std::function<void(const Ptr<PlayerCharacter>&)> onSelect)
 {
-    const auto data = StaticDataManager::Instance()->Characters().Get(character->character_data_id);
+    const auto data = StaticDataManager::Instance()->TypeOf(*character);
     if (!data)
     {
         Log::Error("CharacterPickerItem: character_data_id {} not found in Characters", character->character_data_id);

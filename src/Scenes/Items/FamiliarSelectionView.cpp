@@ -13,7 +13,7 @@ class FamiliarSelectionItem : public SceneObject
 public:
     void Setup(const PlayerCharacter& character, std::function<void()> onSelect)
     {
-        const auto data = StaticDataManager::Instance()->Characters().Get(character.character_data_id);
+        const auto data = StaticDataManager::Instance()->TypeOf(character);
         if (!data)
         {
             Log::Error("FamiliarSelectionItem.Setup: character_data_id {} not found in StaticDataManager.Characters",

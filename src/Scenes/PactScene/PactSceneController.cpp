@@ -19,14 +19,9 @@ namespace
 {
 constexpr int NotFound = 404;
 
-Ptr<const CharacterData> TypeOf(const Ptr<PlayerCharacter>& character)
-{
-    return StaticDataManager::Instance()->Characters().Get(character->character_data_id);
-}
-
 Rarity RarityOf(const Ptr<PlayerCharacter>& character)
 {
-    const auto data = TypeOf(character);
+    const auto data = StaticDataManager::Instance()->TypeOf(*character);
     return data ? data->rarity : Rarity::Common;
 }
 
@@ -107,7 +102,7 @@ Task<> PactSceneController::Summon(Pact pact, int count, bool isFree)
 
     for (const auto& character : drawn->characters)
     {
-        co_await reveal->Play(TypeOf(character));
+        co_await reveal->Play(StaticDataManager::Instance()->TypeOf(*character));
         co_await ShowCharacterCard(*character);
     }
     {

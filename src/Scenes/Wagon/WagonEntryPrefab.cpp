@@ -64,7 +64,7 @@ Task<bool> WagonEntryPrefab::FetchCharacter(std::string id)
         co_await SafeTask::Run(ApiClient::Instance()->GetAsync<PlayerCharacter>(Endpoint("/characters/{}", id)));
     if (!fetched)
         co_return false;
-    const auto data = StaticDataManager::Instance()->Characters().Get(fetched->character_data_id);
+    const auto data = StaticDataManager::Instance()->TypeOf(*fetched);
     if (!data)
     {
         Log::Error("WagonEntryPrefab: character data with id '{}' not found in the static bundle.",

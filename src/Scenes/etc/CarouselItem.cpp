@@ -12,7 +12,7 @@ void CarouselItem::Setup(const Ptr<PlayerCharacter>& playerCharacter)
     character = playerCharacter;
     if (!character)
         return;
-    if (const auto data = StaticDataManager::Instance()->Characters().Get(character->character_data_id))
+    if (const auto data = StaticDataManager::Instance()->TypeOf(*character))
         portrait->Show(data);
     else
         Log::Error("CarouselItem.Setup: character_data_id '{}' not found in StaticDataManager.Characters; "

@@ -36,7 +36,7 @@ class BazaarCreateOfferPanel : public BazaarPanelBase
         const auto character = co_await PlayerCharacterPickerUI::Instance()->Pick();
         if (!character)
             co_return;
-        const auto data = StaticDataManager::Instance()->Characters().Get(character->character_data_id);
+        const auto data = StaticDataManager::Instance()->TypeOf(*character);
         if (!data)
         {
             Log::Error("Character data not found for id '{}'", character->character_data_id);

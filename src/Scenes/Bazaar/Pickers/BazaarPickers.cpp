@@ -14,11 +14,6 @@ namespace
 {
 constexpr std::size_t FewestSearchLetters = 2;
 constexpr std::size_t MostTypesShown = 50;
-
-Ptr<const CharacterData> TypeOf(const PlayerCharacter& character)
-{
-    return StaticDataManager::Instance()->Characters().Get(character.character_data_id);
-}
 } // namespace
 
 class CharacterDataPickerItem : public CharacterDataPickerUI::Row
@@ -50,7 +45,7 @@ class PlayerCharacterPickerItem : public PlayerCharacterPickerUI::Row
 {
     void Show(const Ptr<const PlayerCharacter>& character) override
     {
-        const auto data = TypeOf(*character);
+        const auto data = StaticDataManager::Instance()->TypeOf(*character);
         if (!data)
             Log::Warning("No static character data for '{}'.", character->character_data_id);
         button.SetInteractable(data != nullptr);
@@ -112,7 +107,7 @@ auto PlayerCharacterPickerUI::OwnedOf(const std::function<bool(const CharacterDa
 {
     Entries owned;
     for (const auto& [id, character] : UserDataManager::Instance()->Characters())
-        if (const auto type = TypeOf(*character); type && suits(*type))
+        if (const auto type = StaticDataManager::Instance()->TypeOf(*character); type && suits(*type))
             owned.push_back(character);
     return owned;
 }
@@ -130,7 +125,7 @@ auto PlayerCharacterPickerUI::Filter(Entries entries, const std::string& search)
 {
     if (!Strings::IsBlank(search))
         std::erase_if(entries, [&search](const auto& character) {
-            const auto type = TypeOf(*character);
+            const auto type = StaticDataManager::Instance()->TypeOf(*character);
             return !type || !Strings::ContainsIgnoreCase(type->name, search);
         });
     return entries;

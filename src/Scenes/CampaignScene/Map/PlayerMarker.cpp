@@ -21,7 +21,7 @@ Task<> PlayerMarker::Setup()
     const auto hero = UserDataManager::Instance()->GetCharacter(SecureStorage::LoadHeroID());
     if (!hero)
         co_return;
-    const auto data = StaticDataManager::Instance()->Characters().Get(hero->character_data_id);
+    const auto data = StaticDataManager::Instance()->TypeOf(*hero);
     if (const auto portrait = co_await MediaManager::Instance()->LoadCharacterSpriteAsSprite(data))
         heroImage.SetSprite(portrait);
 }
