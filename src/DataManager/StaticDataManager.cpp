@@ -89,6 +89,14 @@ StaticDataManager::Index<T> StaticDataManager::ReadFolder(const std::string& fol
     return index;
 }
 
+Ptr<const CharacterData> StaticDataManager::TypeOf(const PlayerCharacter& character) const
+{
+    auto type = characters.byId.Get(character.character_data_id);
+    if (!type)
+        Log::Error("The static data lacks the type '{}' of character '{}'", character.character_data_id, character.id);
+    return type;
+}
+
 bool StaticDataManager::CharactersInSameEvolutionPath(const std::string& baseName, const std::string& seedName) const
 {
     const auto base = GetCharacter(baseName);

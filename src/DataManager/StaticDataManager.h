@@ -26,11 +26,8 @@ public:
     const Table<SkillData>& Skills() const { return skills.byId; }
     const Table<ItemData>& Items() const { return items.byId; }
 
-    /// The type of an owned character.
-    Ptr<const CharacterData> TypeOf(const PlayerCharacter& character) const
-    {
-        return characters.byId.Get(character.character_data_id);
-    }
+    /// The type of an owned character; a character whose type the tables lack is logged.
+    Ptr<const CharacterData> TypeOf(const PlayerCharacter& character) const;
 
     // By name.
     Ptr<const CharacterData> GetCharacter(const std::string& name) const { return characters.byName.Get(name); }

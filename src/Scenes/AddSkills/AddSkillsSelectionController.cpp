@@ -32,9 +32,6 @@ class AddSkillsSelectionController : public SelectionController<AddSkillsSelecti
             Log::Error("AddSkillsSelectionController: hero ID '{}' not found in UserDataManager", heroId);
         else if (const auto data = StaticDataManager::Instance()->TypeOf(*hero))
             SelectSpawn({hero, data});
-        else
-            Log::Error("AddSkillsSelectionController: character_data_id {} not found in Characters",
-                       hero->character_data_id);
     }
 
     void SelectSpawn(const Candidate& hero) override

@@ -52,8 +52,7 @@ Task<> PresentLevelUp(PlayerCharacter character)
 {
     const auto data = StaticDataManager::Instance()->TypeOf(character);
     if (!data)
-        co_return Log::Error("HandleCharacterLeveling: character data '{}' not found, skipping level-up for {}",
-                             character.character_data_id, character.id);
+        co_return;
 
     const auto portrait = co_await MediaManager::Instance()->LoadCharacterSpriteAsSprite(data);
     AudioManager::Instance()->PlaySfx(SfxId::Reward);

@@ -108,9 +108,6 @@ Task<> BloodLinkedTreeSceneController::RenderCharacter()
 {
     const auto familiar = SelectedFamiliar();
     const auto data = familiar ? StaticDataManager::Instance()->TypeOf(*familiar) : nullptr;
-    if (familiar && !data)
-        Log::Error("Familiar: character data with id '{}' not found in the static bundle.",
-                   familiar->character_data_id);
 
     characterName.SetText(data ? data->name : "");
     characterImage->Self().Hide();

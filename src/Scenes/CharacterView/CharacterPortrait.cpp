@@ -10,11 +10,7 @@ REGISTER_SCENE_OBJECT(CharacterPortrait);
 
 Task<> CharacterPortrait::Show(const PlayerCharacter& character)
 {
-    const auto data = StaticDataManager::Instance()->TypeOf(character);
-    if (!data)
-        Log::Warning("CharacterPortrait: missing CharacterData for character_data_id '{}'.",
-                     character.character_data_id);
-    return Show(data, character.level);
+    return Show(StaticDataManager::Instance()->TypeOf(character), character.level);
 }
 
 Task<> CharacterPortrait::Show(Ptr<const CharacterData> data, std::optional<int> level)

@@ -26,9 +26,6 @@ Task<> CharacterView::Setup(PlayerCharacter playerCharacter, Callback onCancel, 
     const auto data = StaticDataManager::Instance()->TypeOf(character);
     if (!data)
     {
-        Log::Error("CharacterView.Setup: character_data_id '{}' not found in StaticDataManager.Characters; "
-                   "aborting setup.",
-                   character.character_data_id);
         Close();
         co_return;
     }

@@ -66,10 +66,8 @@ Sprite StarsImages::GetStarSprite(const CharacterData& characterData) const
 
 Sprite StarsImages::GetStarSprite(const PlayerCharacter& character) const
 {
-    if (const auto data = StaticDataManager::Instance()->TypeOf(character))
-        return GetStarSprite(*data);
-    Log::Error("StarsImages: missing CharacterData for character_data_id '{}'.", character.character_data_id);
-    return {};
+    const auto data = StaticDataManager::Instance()->TypeOf(character);
+    return data ? GetStarSprite(*data) : Sprite();
 }
 
 Sprite RaceImages::GetRaceSprite(std::string_view race) const

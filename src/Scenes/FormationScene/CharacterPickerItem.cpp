@@ -11,10 +11,7 @@ Task<> CharacterPickerItem::Setup(Ptr<PlayerCharacter> character,
 {
     const auto data = StaticDataManager::Instance()->TypeOf(*character);
     if (!data)
-    {
-        Log::Error("CharacterPickerItem: character_data_id {} not found in Characters", character->character_data_id);
         co_return;
-    }
     co_await Setup(data, [character, onSelect](const Ptr<const CharacterData>&) { onSelect(character); });
     levelText.SetText(fmt::format("LV{}", character->level));
 }

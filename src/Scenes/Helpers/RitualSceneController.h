@@ -56,7 +56,7 @@ private:
     void OnFirstFrame() final
     {
         selectionController->Init(state);
-        UIBuilder::Build(flow, *selectionController);
+        UIBuilder::Build(*selectionController);
     }
 
     /// The overlay takes all taps, so a selection is sent once.

@@ -5,16 +5,12 @@
 
 namespace Vessalin
 {
-void UIBuilder::Build(std::string_view flow, BaseSelectionController& controller)
+void UIBuilder::Build(BaseSelectionController& controller)
 {
-    const auto& types = StaticDataManager::Instance()->Characters();
     for (const auto& [id, character] : UserDataManager::Instance()->Characters())
     {
-        const Candidate candidate{character, types.Get(character->character_data_id)};
-        if (!candidate.data)
-            Log::Error("{}UIBuilder: character data with id {} not found in static data", flow,
-                       character->character_data_id);
-        else if (controller.Offers(candidate))
+        const Candidate candidate{character, StaticDataManager::Instance()->TypeOf(*character)};
+        if (candidate.data && controller.Offers(candidate))
             controller.RegisterSelectorButton(candidate);
     }
     controller.RefreshSelectorUI();

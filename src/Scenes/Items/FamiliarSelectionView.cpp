@@ -15,11 +15,7 @@ public:
     {
         const auto data = StaticDataManager::Instance()->TypeOf(character);
         if (!data)
-        {
-            Log::Error("FamiliarSelectionItem.Setup: character_data_id {} not found in StaticDataManager.Characters",
-                       character.character_data_id);
             return;
-        }
         const auto& stats = character.current_stats;
         portrait->Show(data);
         button.SetText(data->name);

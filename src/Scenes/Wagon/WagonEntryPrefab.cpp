@@ -66,11 +66,7 @@ Task<bool> WagonEntryPrefab::FetchCharacter(std::string id)
         co_return false;
     const auto data = StaticDataManager::Instance()->TypeOf(*fetched);
     if (!data)
-    {
-        Log::Error("WagonEntryPrefab: character data with id '{}' not found in the static bundle.",
-                   fetched->character_data_id);
         co_return false;
-    }
     character = fetched;
     icon->ShowCharacter(data);
     entryNameText.SetText(data->name);

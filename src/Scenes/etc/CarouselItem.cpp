@@ -14,10 +14,6 @@ void CarouselItem::Setup(const Ptr<PlayerCharacter>& playerCharacter)
         return;
     if (const auto data = StaticDataManager::Instance()->TypeOf(*character))
         portrait->Show(data);
-    else
-        Log::Error("CarouselItem.Setup: character_data_id '{}' not found in StaticDataManager.Characters; "
-                   "skipping sprite load.",
-                   character->character_data_id);
 }
 
 void CarouselItem::OnTap(const PointerEvent&)

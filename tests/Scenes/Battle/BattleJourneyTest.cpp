@@ -229,7 +229,7 @@ TEST_F(BattleJourneyTest, AnEnemyOfAnUnknownTypeStaysBlankAndTheBattleGoesOn)
     WinUpToCaptives();
 
     EXPECT_EQ(driver->Count("captiveTile"), 2);
-    EXPECT_TRUE(Logged("No character data in the static bundle for id 'unheard-of'"));
+    EXPECT_TRUE(Logged("The static data lacks the type 'unheard-of'"));
 }
 
 TEST_F(BattleJourneyTest, AConversionCannotBeCancelledAndSpendsItsItemEvenInVain)

@@ -18,9 +18,8 @@ constexpr float SoakSeconds = 0.2F;
 void CaptivePrefab::SetCharacter(const PlayerCharacter& character)
 {
     characterId = character.id;
-    if (!StaticDataManager::Instance()->Characters().Contains(character.character_data_id))
-        return Log::Error("No character data in the static bundle for id '{}'; skipping this captive.",
-                          character.character_data_id);
+    if (!StaticDataManager::Instance()->TypeOf(character))
+        return;
     portrait->Show(character);
     SetActive(false);
 }

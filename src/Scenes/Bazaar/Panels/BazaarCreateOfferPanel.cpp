@@ -38,10 +38,7 @@ class BazaarCreateOfferPanel : public BazaarPanelBase
             co_return;
         const auto data = StaticDataManager::Instance()->TypeOf(*character);
         if (!data)
-        {
-            Log::Error("Character data not found for id '{}'", character->character_data_id);
             co_return;
-        }
         builder.OfferedCharacter = character;
         characterNameText.SetText(data->name);
         portrait->Show(data, character->level);

@@ -46,8 +46,6 @@ class PlayerCharacterPickerItem : public PlayerCharacterPickerUI::Row
     void Show(const Ptr<const PlayerCharacter>& character) override
     {
         const auto data = StaticDataManager::Instance()->TypeOf(*character);
-        if (!data)
-            Log::Warning("No static character data for '{}'.", character->character_data_id);
         button.SetInteractable(data != nullptr);
         button.SetText(data ? data->name : "");
         portrait->Show(data);
