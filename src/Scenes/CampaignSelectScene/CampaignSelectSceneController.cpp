@@ -13,6 +13,7 @@
 #include "Scenes/WorldMaps/CareerManager.h"
 #include "Scenes/WorldMaps/RestorePoint.h"
 #include "Scenes/WorldMaps/WorldDatabase.h"
+#include "Scenes/etc/MenuButtons.h"
 
 #include <algorithm>
 
@@ -113,8 +114,7 @@ void CampaignSelectSceneController::PrepareAdventure(const BiomeSO& biome) const
 
 void CampaignSelectSceneController::OpenBand() const
 {
-    SecureStorage::SavePreviousScene(sceneName);
-    Scenes::Load("FormationScene");
+    MenuButtons::GoTo("FormationScene", sceneName);
 }
 
 Task<> CampaignSelectSceneController::StartCampaign(std::string campaignId, std::string brigadeId)

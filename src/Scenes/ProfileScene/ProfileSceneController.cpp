@@ -154,8 +154,6 @@ Task<> ProfileSceneController::FriendlyBattle()
     // A late reply must not replace the battle and the way back of wherever the player has gone.
     if (!battle || IsRemoved())
         co_return;
-    SecureStorage::SavePreviousScene(sceneName);
-    SecureStorage::SaveBattleID(battle->id);
-    Scenes::Load("BattleScene");
+    MenuButtons::GoToBattle(battle->id, sceneName);
 }
 } // namespace Vessalin

@@ -15,6 +15,18 @@ void MenuButtons::GoToPrevious()
         GoToHome();
 }
 
+void MenuButtons::GoTo(const std::string& scene, const std::string& from)
+{
+    SecureStorage::SavePreviousScene(from);
+    Scenes::Load(scene);
+}
+
+void MenuButtons::GoToBattle(const std::string& battleId, const std::string& from)
+{
+    SecureStorage::SaveBattleID(battleId);
+    GoTo("BattleScene", from);
+}
+
 void MenuButtons::OnCreated()
 {
     const auto target = button ? button : Self().As<Button>();

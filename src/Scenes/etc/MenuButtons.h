@@ -15,6 +15,10 @@ public:
     static void GoToHome() { Scenes::Load("HomeScene"); }
     /// To the scene stored as the one to return to, or home when there is no such scene or it is the current one.
     static void GoToPrevious();
+    /// To `scene`, whose way back leads to `from`.
+    static void GoTo(const std::string& scene, const std::string& from);
+    /// Plays that battle, whose way back leads to `from`.
+    static void GoToBattle(const std::string& battleId, const std::string& from);
     static void GoToBloodCoins() { Scenes::Load("BloodCoinsScene"); }
 
 private:

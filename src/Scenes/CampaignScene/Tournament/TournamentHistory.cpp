@@ -4,6 +4,7 @@
 #include "API/helpers/SafeTask.h"
 #include "DataManager/MediaManager.h"
 #include "DataManager/SecureStorage.h"
+#include "Scenes/etc/MenuButtons.h"
 #include "Scenes/etc/ProfilePicture.h"
 
 namespace Vessalin
@@ -11,7 +12,7 @@ namespace Vessalin
 namespace
 {
 constexpr double RecentSeconds = 3 * 60 * 60;
-constexpr std::string_view ReturnScene = "CampaignScene";
+constexpr auto ReturnScene = "CampaignScene";
 } // namespace
 
 REGISTER_SCENE_OBJECT(TournamentHistory);
@@ -70,15 +71,12 @@ std::string TournamentHistoryPrefab::WhenText(DateTime createdAt, DateTime now)
 
 void TournamentHistoryPrefab::StartReplay() const
 {
-    SecureStorage::SaveBattleID(entry.id);
-    SecureStorage::SavePreviousScene(std::string(ReturnScene));
-    Scenes::Load("BattleScene");
+    MenuButtons::GoToBattle(entry.id, ReturnScene);
 }
 
 void TournamentHistoryPrefab::ShowProfile() const
 {
-    SecureStorage::SavePreviousScene(std::string(ReturnScene));
     SecureStorage::SaveSelectedProfileID(entry.player_id);
-    Scenes::Load("ProfileScene");
+    MenuButtons::GoTo("ProfileScene", ReturnScene);
 }
 } // namespace Vessalin

@@ -12,6 +12,7 @@
 #include "Scenes/CampaignScene/Tournament/TournamentScrollView.h"
 #include "Scenes/CharacterView/CharacterView.h"
 #include "Scenes/LoadingScreen/LoadingScreen.h"
+#include "Scenes/etc/MenuButtons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -227,9 +228,7 @@ Task<> TournamentManager::StartBattle(bool allOut)
         co_return;
 
     StatsService::Instance()->UseMorale(cost);
-    SecureStorage::SaveBattleID(started->battle_id);
-    SecureStorage::SavePreviousScene("CampaignScene");
-    Scenes::Load("BattleScene");
+    MenuButtons::GoToBattle(started->battle_id, "CampaignScene");
 }
 
 /// The backend grants a round's rewards as they are fetched, so all are booked before the first is shown.
