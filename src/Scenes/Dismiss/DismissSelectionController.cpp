@@ -25,12 +25,8 @@ class DismissSelectionController : public SelectionController<DismissSelectionSt
 
     void SelectSeed(const Candidate& candidate) override
     {
-        if (RefusesBloodLinked(candidate, "be dismissed"))
-            return;
-        if (State().IsSeed(candidate))
-            State().RemoveSeed(candidate);
-        else
-            State().seeds.push_back(candidate);
+        if (!RefusesBloodLinked(candidate, "be dismissed"))
+            State().ToggleSeed(candidate);
     }
 
     void ShowSelection() override

@@ -16,6 +16,22 @@ void RitualSelection::RemoveSeed(const Candidate& candidate)
         seeds.erase(seed);
 }
 
+bool RitualSelection::AddSeed(const Candidate& candidate)
+{
+    if (IsSeed(candidate))
+        return false;
+    seeds.push_back(candidate);
+    return true;
+}
+
+void RitualSelection::ToggleSeed(const Candidate& candidate)
+{
+    if (IsSeed(candidate))
+        RemoveSeed(candidate);
+    else
+        AddSeed(candidate);
+}
+
 void RitualSelection::ToggleOnlySeed(const Candidate& candidate)
 {
     seeds = IsSeed(candidate) ? std::vector<Candidate>() : std::vector{candidate};

@@ -24,6 +24,10 @@ struct RitualSelection : ISelectionState
     /// Another spawn starts without seeds.
     void SetSpawn(Candidate candidate);
     void RemoveSeed(const Candidate& candidate);
+    /// False when the ritual takes no such seed, or has it already.
+    virtual bool AddSeed(const Candidate& candidate);
+    /// For the rituals that take many seeds: adds it, or removes it when it is chosen again.
+    void ToggleSeed(const Candidate& candidate);
     /// For the rituals that take one seed: replaces it, or removes it when it is chosen again.
     void ToggleOnlySeed(const Candidate& candidate);
     bool IsSeed(const Candidate& candidate) const;

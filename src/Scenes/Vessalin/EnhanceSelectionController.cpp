@@ -19,12 +19,8 @@ class EnhanceSelectionController : public SelectionController<EnhanceSelectionSt
 
     void SelectSeed(const Candidate& candidate) override
     {
-        if (RefusesBloodLinked(candidate, "be consumed as a Vessalin ritual seed"))
-            return;
-        if (State().IsSeed(candidate))
-            State().RemoveSeed(candidate);
-        else
-            State().AddSeed(candidate);
+        if (!RefusesBloodLinked(candidate, "be consumed as a Vessalin ritual seed"))
+            State().ToggleSeed(candidate);
     }
 
     bool IsInteractable(const Candidate& candidate) const override

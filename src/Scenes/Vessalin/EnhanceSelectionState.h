@@ -16,7 +16,7 @@ struct EnhanceSelectionState : RitualSelection
     static constexpr std::size_t MAX_SEEDS = 8;
 
     /// False without a spawn, without room, and for a character that is in the ritual already.
-    bool AddSeed(const Candidate& candidate);
+    bool AddSeed(const Candidate& candidate) override;
     /// An estimate for the player; the backend works out the real gain.
     int CalculateXP(const Candidate& seed) const;
     int TotalXP() const;
