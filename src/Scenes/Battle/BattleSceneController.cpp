@@ -79,7 +79,7 @@ Task<std::optional<BrigadeRuntimeState>> BattleSceneController::LoadBrigadeState
         if (store->User() && brigade->user_id == store->User()->id)
             store->AddOrUpdateBrigade(brigade);
     }
-    co_return BrigadeRuntimeState(*brigade);
+    co_return BrigadeRuntimeState::TryBuild(*brigade);
 }
 
 Task<> BattleSceneController::RenderFormationViews()
@@ -127,6 +127,6 @@ Task<> BattleSceneController::Swap(BrigadeRenderSlot slot)
     UserDataManager::Instance()->AddOrUpdateBrigade(brigade);
     // Once the battle has begun, the tiles belong to the playback.
     if (phase == BattlePhase::Setup)
-        co_await playerView->Render(BrigadeRenderMapper::FromFormation(BrigadeRuntimeState(*brigade)));
+        co_await playerView->Render(BrigadeRenderMapper::FromFormation(BrigadeRuntimeState::TryBuild(*brigade)));
 }
 } // namespace Vessalin

@@ -77,7 +77,7 @@ Task<> AdventurePrep::SelectBrigade(int index)
     RestorePoint::Record(&CampaignRestorePoint::brigadeId, selectedBrigade->id);
     SecureStorage::SaveCurrentCampaignBrigadeID(selectedBrigade->id);
     SecureStorage::SaveCurrentBrigadeID(selectedBrigade->id);
-    co_await brigadeView->Render(BrigadeRenderMapper::FromFormation(BrigadeRuntimeState(*selectedBrigade)));
+    co_await brigadeView->Render(BrigadeRenderMapper::FromFormation(BrigadeRuntimeState::TryBuild(*selectedBrigade)));
 }
 
 Task<> AdventurePrep::Start()

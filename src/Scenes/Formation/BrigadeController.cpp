@@ -20,16 +20,9 @@ Task<> BrigadeControllerBase::LoadBrigade(std::string id)
     if (!brigade)
         co_return;
 
-    std::optional<BrigadeRuntimeState> runtime;
-    try
-    {
-        runtime.emplace(*brigade);
-    }
-    catch (const std::invalid_argument& error)
-    {
-        // The load ends without a drawing, and the screen around it carries on.
-        co_return Log::Error("BrigadeController: {}", error.what());
-    }
+    const auto runtime = BrigadeRuntimeState::TryBuild(*brigade);
+    if (!runtime)
+        co_return;
     brigadeView->OnSlotClicked = [this](const BrigadeRenderSlot& slot) { HandleSlotClicked(slot); };
     brigadeView->OnSlotLongPressed = [this](const BrigadeRenderSlot& slot) { HandleSlotLongPressed(slot); };
     co_await brigadeView->Render(BrigadeRenderMapper::FromFormation(runtime));

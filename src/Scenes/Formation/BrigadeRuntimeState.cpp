@@ -1,5 +1,7 @@
 #include "Scenes/Formation/BrigadeRuntimeState.h"
 
+#include "Engine/Log.h"
+
 #include <stdexcept>
 
 namespace Vessalin
@@ -13,6 +15,19 @@ BrigadeRuntimeState::BrigadeRuntimeState(const Brigade& brigade) : slots(brigade
         const auto& slotId = assignment.slot->id;
         if (slotId.empty() || !assignmentsBySlot.emplace(slotId, assignment).second)
             throw std::invalid_argument("Brigade " + brigade.id + ": the slot id '" + slotId + "' is not unique");
+    }
+}
+
+std::optional<BrigadeRuntimeState> BrigadeRuntimeState::TryBuild(const Brigade& brigade)
+{
+    try
+    {
+        return BrigadeRuntimeState(brigade);
+    }
+    catch (const std::invalid_argument& error)
+    {
+        Log::Error("BrigadeRuntimeState: {}", error.what());
+        return std::nullopt;
     }
 }
 

@@ -12,6 +12,9 @@ class BrigadeRuntimeState
 public:
     /// Throws when two assignments name one slot.
     explicit BrigadeRuntimeState(const Brigade& brigade);
+    /// What every view that draws a brigade uses: a brigade that cannot be drawn gives nothing and a line in the
+    /// log, so that its load ends without a drawing and the screen around it carries on.
+    static std::optional<BrigadeRuntimeState> TryBuild(const Brigade& brigade);
 
     /// In drawing order.
     const std::vector<FormationSlot>& Slots() const { return slots; }

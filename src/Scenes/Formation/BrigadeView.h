@@ -6,7 +6,7 @@ namespace Vessalin
 {
 /// Draws a brigade on any screen, one tile for each front slot:
 ///
-///     brigadeView->Render(BrigadeRenderMapper::FromFormation(BrigadeRuntimeState(*brigade)));
+///     brigadeView->Render(BrigadeRenderMapper::FromFormation(BrigadeRuntimeState::TryBuild(*brigade)));
 class BrigadeView : public SceneObject
 {
 public:

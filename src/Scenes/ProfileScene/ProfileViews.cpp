@@ -14,7 +14,7 @@ Task<> ProfileBrigadeView::SetBrigade(Ptr<const Brigade> brigade)
 {
     noBrigadeText.SetActive(!brigade);
     if (brigade)
-        co_await brigadeView->Render(BrigadeRenderMapper::FromFormation(BrigadeRuntimeState(*brigade)));
+        co_await brigadeView->Render(BrigadeRenderMapper::FromFormation(BrigadeRuntimeState::TryBuild(*brigade)));
 }
 
 void ProfileCharacterView::RenderCharacter(const PlayerCharacter& character) const

@@ -148,7 +148,7 @@ void TournamentManager::PopulateOpponents()
     }
     for (const auto& opponent : opponents)
         Instantiate<TBrigadePrefab>(brigadePrefab, scrollView->contentPanel)
-            ->Setup(BrigadeRenderMapper::FromFormation(BrigadeRuntimeState(opponent.brigade)),
+            ->Setup(BrigadeRenderMapper::FromFormation(BrigadeRuntimeState::TryBuild(opponent.brigade)),
                     opponent.profile.username, opponent.profile.level);
     scrollView->SetupScrollView();
     selectedOpponent = opponents.front();
