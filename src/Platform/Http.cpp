@@ -1,6 +1,7 @@
 #include "Platform/Http.h"
 
 #include "Engine/Quick/Stage.h"
+#include "Platform/Platform.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -69,6 +70,8 @@ public:
 
         QNetworkRequest out(QUrl::fromEncoded(QByteArray::fromStdString(request.url)));
         out.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+        // A backend that never answers would otherwise keep its caller, and start-up, waiting for ever.
+        out.setTransferTimeout(static_cast<int>(Platform::Options().requestTimeout.count()));
         for (const auto& [name, value] : request.headers)
             out.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
         if (request.method == "GET")

@@ -29,7 +29,8 @@ struct Response
 };
 
 /// Always completes, whatever became of the caller. Sends nothing but a GET twice, follows redirects within
-/// the request's origin only, and refuses a certificate that it cannot verify.
+/// the request's origin only, and refuses a certificate that it cannot verify. A request that moves no byte for
+/// the run's `requestTimeout` ends without a reply.
 Task<Response> Send(Request request);
 
 /// Leaves only letters, digits and "-._~" as they are.

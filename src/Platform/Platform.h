@@ -1,11 +1,15 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 namespace Vessalin
 {
 class CredentialStore;
+
+/// How long a request may go without a byte moving either way before it fails as a lost connection does.
+inline constexpr std::chrono::milliseconds DefaultRequestTimeout = std::chrono::seconds(30);
 
 /// What one run is told from outside.
 struct PlatformOptions
@@ -16,6 +20,7 @@ struct PlatformOptions
     std::shared_ptr<CredentialStore> credentials;
     /// Off for driven runs, which must make no sound, post no notification and open no mail program.
     bool reachesDesktop = true;
+    std::chrono::milliseconds requestTimeout = DefaultRequestTimeout;
 };
 
 namespace Platform

@@ -106,6 +106,8 @@ TEST_F(ApiClientTest, ARefreshThatOutlastsASignOutRestoresNothing)
 
 TEST_F(ApiClientTest, FailuresReachTheBannerAndYieldNothing)
 {
+    driver->options.requestTimeout = std::chrono::seconds(1);
+    Launch("");
     const std::vector<std::pair<Fault, std::string>> cases{
         {{.status = 400, .body = R"({"code":1,"detail":"Too poor"})"}, "Too poor"},
         {{.status = 500, .body = R"({"detail":""})"}, "Unknown error"},
@@ -115,6 +117,7 @@ TEST_F(ApiClientTest, FailuresReachTheBannerAndYieldNothing)
         {{.body = "[1]"}, "Network error"},
         {{.body = R"({"success":false,"message":"No such ally"})"}, "No such ally"},
         {{.drop = true}, "Unknown error"},
+        {{.delayMilliseconds = 600'000}, "Unknown error"},
         {{.body = ""}, ""},
     };
     for (auto [fault, banner] : cases)

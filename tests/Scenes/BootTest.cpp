@@ -119,6 +119,19 @@ TEST_F(BootTest, AFailedStepShowsOnBannerAndStatusLine)
     EXPECT_FALSE(Shows("restartHint"));
 }
 
+TEST_F(BootTest, ABackendThatNeverAnswersFailsTheStartAsALostConnectionDoes)
+{
+    // Far longer than the test lasts.
+    sandbox.AddFault({.match = "GET /ping", .delayMilliseconds = 600'000});
+    Launch("");
+    driver->options.requestTimeout = std::chrono::seconds(1);
+    EXPECT_EQ(BootFailure(), "Unknown error");
+    EXPECT_EQ(TextOf("retryButton"), "Try again");
+    Tap("retryButton");
+    Until("IntroScene");
+    EXPECT_EQ(Sent("GET /ping"), 2);
+}
+
 TEST_F(BootTest, AFirstGuestLoginThatFailsLeadsToTheWelcomePanelNextTime)
 {
     sandbox.AddFault({.match = "POST /auth/guest-login", .status = 500, .times = 2});

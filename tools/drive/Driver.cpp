@@ -106,7 +106,8 @@ void Driver::Restart()
     const PlatformOptions platform{.backendUrl = Platform::CheckBackendUrl(options.backendUrl),
                                    .dataFolder = Platform::CheckDataFolder(options.dataFolder),
                                    .credentials = options.credentials,
-                                   .reachesDesktop = options.reachesDesktop};
+                                   .reachesDesktop = options.reachesDesktop,
+                                   .requestTimeout = options.requestTimeout};
     game = std::make_unique<Game>(window->Window(),
                                   Game::Options{platform, Clock::Mode::Stepped, options.seed, options.firstScene});
 }

@@ -44,6 +44,7 @@ public:
         /// A throwaway store when null.
         std::shared_ptr<CredentialStore> credentials;
         bool reachesDesktop = false;
+        std::chrono::milliseconds requestTimeout = DefaultRequestTimeout;
         /// Draws every frame, as a screen would, and times it in `frameSeconds`.
         bool draws = false;
     };
