@@ -173,9 +173,10 @@ void AuthService::BeginSession(const Ptr<TokenResponse>& tokens)
 
 void AuthService::ForgetAccount()
 {
-    ClearSession();
-    SecureStorage::ClearAll();
+    // The files first: a write that fails then leaves the session as it was, one that still works.
     UserDataManager::Instance()->ClearAll();
     CollectionManager::Instance()->Clear();
+    SecureStorage::ClearAll();
+    ClearSession();
 }
 } // namespace Vessalin

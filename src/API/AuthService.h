@@ -23,7 +23,8 @@ public:
     Task<bool> UpgradeAccount(std::string username, std::string email, std::string firstName, std::string lastName,
                               std::string password);
 
-    /// Signs out on the device whatever the backend says.
+    /// Signs out on the device whatever the backend says. A file that cannot be emptied throws, and leaves the
+    /// player signed in, to try again.
     Task<> Logout();
     /// A failure is logged, changes nothing and yields false.
     Task<bool> DeleteAccount();

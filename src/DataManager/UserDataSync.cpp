@@ -179,6 +179,9 @@ void UserDataManager::LoadLocalState()
 
 void UserDataManager::ClearAll()
 {
+    // Before memory, so that a write that fails leaves the account whole.
+    Files::WriteAtomically(LocalStatePath(), "");
+    Files::WriteAtomically(CachePath(), "");
     state = {};
     remoteCharacterCache.Clear();
     remoteProfileCache.Clear();
@@ -187,8 +190,6 @@ void UserDataManager::ClearAll()
     brigadeStates.Clear();
     suppressSave = false;
     OnAccountCleared.Raise();
-    Files::WriteAtomically(LocalStatePath(), "");
-    Files::WriteAtomically(CachePath(), "");
 }
 
 void UserDataManager::EndBatch()

@@ -1,4 +1,5 @@
 #include "API/AuthService.h"
+#include "Platform/Files.h"
 #include "Scenes/Settings/SettingsManager.h"
 #include "Support/HomeTest.h"
 
@@ -62,5 +63,43 @@ TEST_F(SettingsSceneTest, AFailedDeletionSaysSoAndStays)
     Tap("deleteAccountButton");
     Tap("confirmButton");
     Until("welcomePanel");
+}
+
+TEST_F(SettingsSceneTest, ALogoutThatCannotClearTheDeviceSaysSoAndLeavesTheScreenUsable)
+{
+    OpenSettings();
+    // A folder where a file of the account should be: no write gets through, not even as root.
+    const auto blocked = Files::DataPath("local_state.json");
+    Files::Remove(blocked);
+    Files::CreateFolder(blocked + "/in-the-way");
+    const auto userId = Store().User()->id;
+
+    const std::vector<std::pair<const char*, const char*>> ways{{"accountButton", "accountPanel>logoutButton"},
+                                                                {"logoutButton", "confirmationDialog>confirmButton"}};
+    for (const auto& [open, logOut] : ways)
+    {
+        SCOPED_TRACE(logOut);
+        Tap(open);
+        Tap(logOut);
+        EXPECT_EQ(Banner(), "Could not log out. Please try again.");
+        EXPECT_EQ(Scenes::CurrentName(), "SettingsScene");
+        EXPECT_TRUE(AuthService::Instance()->IsAuthenticated());
+        ASSERT_NE(Store().User(), nullptr);
+        EXPECT_EQ(Store().User()->id, userId);
+        if (Shows("accountPanel"))
+        {
+            EXPECT_EQ(TextOf("accountPanel>messageText"), "Could not log out.");
+            EXPECT_TRUE(driver->Find("accountPanel>logoutButton").IsInteractable());
+            Tap("accountPanel>closeButton");
+        }
+        EXPECT_TRUE(driver->CanReach("backButton"));
+    }
+    EXPECT_EQ(Sent("POST /auth/logout"), 2);
+
+    Files::Remove(blocked);
+    Tap("accountButton");
+    Tap("accountPanel>logoutButton");
+    Until("welcomePanel");
+    EXPECT_FALSE(AuthService::Instance()->IsAuthenticated());
 }
 } // namespace Vessalin

@@ -1,12 +1,29 @@
 #include "Scenes/Boot/AccountPanel.h"
 
 #include "API/AuthService.h"
+#include "API/NotificationBanner.h"
 #include "DataManager/UserDataManager.h"
 #include "Scenes/Boot/RegisterUpgradePanel.h"
 
 namespace Vessalin
 {
 REGISTER_SCENE_OBJECT(AccountPanel);
+
+Task<bool> LogOutToBoot()
+{
+    try
+    {
+        co_await AuthService::Instance()->Logout();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("Logout could not clear the device: {}", error.what());
+        NotificationBanner::Instance()->ShowFailure("Could not log out. Please try again.");
+        co_return false;
+    }
+    Scenes::Load("BootScene");
+    co_return true;
+}
 
 void AccountPanel::OnCreated()
 {
@@ -45,9 +62,12 @@ Task<> AccountPanel::Logout()
 {
     messageText.SetText("Logging out...");
     // The panel stays: a scene left meanwhile would strand the player, signed out, in the game.
-    closeButton.SetInteractable(false);
-    co_await AuthService::Instance()->Logout();
-    messageText.SetText("Logged out");
-    Scenes::Load("BootScene");
+    for (const auto& button : {logoutButton, closeButton})
+        button.SetInteractable(false);
+    const Finally usable([this] {
+        for (const auto& button : {logoutButton, closeButton})
+            button.SetInteractable(true);
+    });
+    messageText.SetText(co_await LogOutToBoot() ? "Logged out" : "Could not log out.");
 }
 } // namespace Vessalin

@@ -4,6 +4,10 @@
 
 namespace Vessalin
 {
+/// Signs out and starts again at the boot screen. When the device cannot be cleared, the banner says so, the
+/// player stays signed in and the result is false.
+Task<bool> LogOutToBoot();
+
 /// Shows the signed-in account, with upgrade and logout. Its scene needs a `RegisterUpgradePanel` too.
 class AccountPanel : public SceneObject, public Single<AccountPanel>
 {

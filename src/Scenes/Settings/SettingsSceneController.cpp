@@ -60,8 +60,7 @@ class SettingsSceneController : public IntroAbstract, public Single<SettingsScen
     Task<> OnLogout()
     {
         const LoadingScope loading;
-        co_await AuthService::Instance()->Logout();
-        Scenes::Load("BootScene");
+        co_await LogOutToBoot();
     }
 
     Task<> OnDeleteAccount()
