@@ -235,7 +235,11 @@ private:
         // A failure that escaped a feature, which should have stopped quietly after the banner.
         if (const auto unhandled = LinesLogged("Unhandled failure"); !unhandled.empty())
             return Fail(unhandled.front());
-        for (double waited = 0; !HasWayOut(); waited += 0.5)
+        // Each screen has its own time to show a way out: a battle that fails to load covers its own for a while,
+        // and then the screen it returns to may cover its own as it loads.
+        auto scene = Scenes::CurrentName();
+        double waited = 0;
+        for (double total = 0; !HasWayOut(); waited += 0.5, total += 0.5)
         {
             // A screen may wait for a reply with good reason, and the network ends every wait in time.
             if (sandbox.HeldCount() > 0)
@@ -243,7 +247,12 @@ private:
                 Remember("control release {}");
                 sandbox.ReleaseHeld();
             }
-            if (waited >= (Scenes::CurrentName() == "BattleScene" ? LongestBattle : LongestCover))
+            if (const auto now = Scenes::CurrentName(); now != scene)
+            {
+                scene = now;
+                waited = 0;
+            }
+            if (waited >= (scene == "BattleScene" ? LongestBattle : LongestCover) || total >= LongestBattle)
                 return Fail("no way out of this screen: " + driver->Look());
             driver->Wait(0.5);
         }
