@@ -98,6 +98,7 @@ TEST_F(SettingsSceneTest, ALogoutThatCannotClearTheDeviceSaysSoAndLeavesTheScree
 
     Files::Remove(blocked);
     Tap("accountButton");
+    EXPECT_EQ(TextOf("accountPanel>messageText"), "");
     Tap("accountPanel>logoutButton");
     Until("welcomePanel");
     EXPECT_FALSE(AuthService::Instance()->IsAuthenticated());

@@ -18,7 +18,11 @@ public:
 
 private:
     void OnCreated() override;
-    void OnActivated() override { Refresh(); }
+    void OnActivated() override
+    {
+        messageText.SetText(""); // The word on a logout that failed is told once.
+        Refresh();
+    }
     void UpgradeAccount();
     Task<> Logout();
 
