@@ -66,9 +66,21 @@ TEST_F(DamagedBrigadeTest, EveryViewOfABrigadeEndsItsLoadWithoutADrawingAndKeeps
              Open("usernameButton", "ProfileScene");
          },
          "profileBrigadeView>brigadeView", "switchButton", [this] { GoHome(); }, "HomeScene"},
+        {"the campaign's brigade panel",
+         [this] {
+             StartAtHome();
+             AskAsPlayer("POST", "/control/campaign", R"({"id": "millers-road"})");
+             DamageStoredBrigades();
+             Tap("adventureButton");
+             UntilMap();
+         },
+         "brigadePanel>brigadeView", "goButton", [this] { GoHome(); }, "HomeScene"},
         {"the tournament's opponents",
          [this] {
-             Embark("millers-road");
+             // On the campaign that the case before began.
+             StartAtHome();
+             Tap("adventureButton");
+             UntilMap();
              sandbox.AddFault({.match = "GET /tournament/opponents", .rewrite = [](std::string body) {
                                    auto reply = nlohmann::ordered_json::parse(body);
                                    for (auto& opponent : reply["opponents"])
