@@ -81,14 +81,22 @@ void CampaignController::OnCreated()
         return MenuButtons::GoToHome();
     IntroAbstract::OnCreated();
     graphManager->OnNodeTapped.Subscribe(this, &CampaignController::TryMove);
+    retryButton.OnClick(this, &CampaignController::Initialize);
     Initialize();
 }
 
 Task<> CampaignController::Initialize()
 {
     const LoadingScope loading;
+    loadFailure.Hide();
     ShowZone();
-    if (!co_await LoadState() || IsRemoved())
+    if (!co_await LoadState())
+    {
+        // Rather than a blank map that seems to load for ever, the player may ask again, or take the way home.
+        header->Refresh();
+        co_return loadFailure.Show();
+    }
+    if (IsRemoved())
         co_return;
 
     graph.emplace(state.campaign);

@@ -50,6 +50,8 @@ private:
     static void FinishCampaign();
 
     Label titleText = Bind("titleText");
+    Element loadFailure = Bind("loadFailure");
+    Button retryButton = Bind("retryButton");
     Ref<GraphManager> graphManager = Bind("map");
     Ref<MinimapManager> minimapManager = Bind("minimap");
     Ref<BrigadeController> brigadePanel = Bind("brigadePanel");

@@ -19,6 +19,35 @@ GameScreen {
         background: screen.background
     }
 
+    // When the road could not be fetched. The footer stays off until it has been.
+    Panel {
+        id: loadFailure
+        anchors.centerIn: map
+        width: map.width - 4 * Theme.margin
+        height: failureColumn.implicitHeight + 2 * Theme.margin
+        visible: false
+
+        Column {
+            id: failureColumn
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.margin }
+            spacing: Theme.gap
+
+            Paragraph {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "The road could not be loaded. Check your connection, then try again."
+            }
+
+            Button {
+                id: retryButton
+                width: parent.width
+                text: "Try again"
+                icon: "Icons/Refresh"
+                primary: true
+            }
+        }
+    }
+
     CampaignHeader {
         id: header
         y: Theme.titleBarHeight

@@ -46,6 +46,30 @@ TEST_F(CampaignRunTest, OnlyACampaignThatTheBackendDeniesIsGivenUp)
     }
 }
 
+TEST_F(CampaignRunTest, AMapThatCannotBeLoadedSaysSoAndLoadsWhenAskedAgain)
+{
+    Embark("rookfield");
+    GoHome();
+    // The progress is asked for a second time before the load gives up.
+    for (const auto& [route, times] :
+         {std::pair{"GET /campaigns/rookfield", 1}, std::pair{"GET /campaigns/rookfield/progress", 2}})
+    {
+        sandbox.AddFault(
+            {.match = route, .status = 503, .body = R"({"detail": "The road is washed out"})", .times = times});
+        Tap("adventureButton");
+        Until("retryButton");
+        EXPECT_EQ(Banner(), "The road is washed out") << route;
+        EXPECT_FALSE(Shows("loadingOverlay")) << route;
+        EXPECT_FALSE(driver->Find("goButton").IsInteractable()) << route;
+
+        Tap("retryButton");
+        UntilMap();
+        EXPECT_FALSE(Shows("retryButton")) << route;
+        EXPECT_TRUE(driver->Find("goButton").IsInteractable()) << route;
+        GoHome();
+    }
+}
+
 TEST_F(CampaignRunTest, LeavingAtTheLastNodeLosesNoRewardAndTheNextEntryEndsTheCampaign)
 {
     Embark("millers-road");
