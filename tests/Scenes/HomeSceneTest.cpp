@@ -82,9 +82,14 @@ TEST_F(HomeSceneTest, AHangingBackendBlocksTapsUntilTheReloadButtonRestoresHome)
 
     const int syncs = Sent("GET /data/sync");
     driver->Wait(1.1);
+    // A reload that fails says so, and stays for another try.
+    sandbox.AddFault({.match = "GET /data/sync", .status = 200, .body = "no archive"});
+    Tap("timeoutButton");
+    EXPECT_EQ(Banner(), "Network error");
+    EXPECT_FALSE(Logged("Unhandled failure"));
     Tap("timeoutButton");
     UntilGone("loadingOverlay");
-    EXPECT_EQ(Sent("GET /data/sync"), syncs + 1);
+    EXPECT_EQ(Sent("GET /data/sync"), syncs + 2);
     EXPECT_TRUE(driver->CanReach("adventureButton"));
     sandbox.ReleaseHeld();
     driver->Settle();

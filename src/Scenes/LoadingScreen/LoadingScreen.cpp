@@ -1,6 +1,7 @@
 #include "Scenes/LoadingScreen/LoadingScreen.h"
 
 #include "API/AuthService.h"
+#include "API/helpers/ApiErrorHandler.h"
 #include "DataManager/SecureStorage.h"
 #include "DataManager/UserDataManager.h"
 #include "Scenes/etc/MenuButtons.h"
@@ -39,7 +40,16 @@ Task<> LoadingScreen::OfferReloadLater()
 
 Task<> LoadingScreen::Reload()
 {
-    co_await UserDataManager::Instance()->LoadOrSyncAsync();
+    try
+    {
+        co_await UserDataManager::Instance()->LoadOrSyncAsync();
+    }
+    catch (const std::exception& error)
+    {
+        // The overlay and its button stay, so that the player may try again.
+        ApiErrorHandler::Handle(error);
+        co_return Log::Warning("LoadingScreen: the reload failed: {}", error.what());
+    }
     if (AuthService::Instance()->IsAuthenticated() && SecureStorage::LoadFirstLaunch())
     {
         // Home offers no way to a hero.
