@@ -1,7 +1,6 @@
 #include "Scenes/LoadingScreen/LoadingScreen.h"
 
 #include "API/AuthService.h"
-#include "API/helpers/ApiErrorHandler.h"
 #include "DataManager/SecureStorage.h"
 #include "DataManager/UserDataManager.h"
 #include "Scenes/etc/MenuButtons.h"
@@ -47,7 +46,6 @@ Task<> LoadingScreen::Reload()
     catch (const std::exception& error)
     {
         // The overlay and its button stay, so that the player may try again.
-        ApiErrorHandler::Handle(error);
         co_return Log::Warning("LoadingScreen: the reload failed: {}", error.what());
     }
     if (AuthService::Instance()->IsAuthenticated() && SecureStorage::LoadFirstLaunch())
