@@ -1,6 +1,5 @@
 import QtQuick
 import Kit
-import Game
 
 Backdrop {
     source: "Backdrops/Boot"
