@@ -13,8 +13,15 @@ namespace Vessalin
 {
 REGISTER_SERVICE(StaticDataManager);
 
+void StaticDataManager::OnCreated()
+{
+    stored = std::async(std::launch::async, ReadTables, Files::DataPath("static_data"));
+}
+
 Task<> StaticDataManager::InitializeAsync()
 {
+    // Taken at once: what was read ahead is of no use once a bundle may have replaced the files.
+    auto readAhead = std::exchange(stored, {});
     const auto version = co_await BundleFolder::FetchVersion("/data/version");
     if (!version)
     {
@@ -23,7 +30,9 @@ Task<> StaticDataManager::InitializeAsync()
     }
 
     const auto folder = Files::DataPath("static_data");
-    if (*version == SecureStorage::LoadVersion() && BundleFolder::HoldsAny(folder, "*.json") && TryLoadCurrent(folder))
+    if (*version == SecureStorage::LoadVersion() && BundleFolder::HoldsAny(folder, "*.json") &&
+        TryLoadCurrent(readAhead.valid() ? std::move(readAhead)
+                                         : std::async(std::launch::deferred, ReadTables, folder)))
         co_return;
 
     const auto bundle = co_await SafeTask::Run(ApiClient::Instance()->GetBytesAsync("/data/bundle"));
@@ -36,11 +45,11 @@ Task<> StaticDataManager::InitializeAsync()
     SecureStorage::SaveVersion(*version);
 }
 
-bool StaticDataManager::TryLoadCurrent(const std::string& folder)
+bool StaticDataManager::TryLoadCurrent(std::future<Tables> readAhead)
 {
     try
     {
-        LoadFromDisk(folder);
+        Use(readAhead.get());
         return true;
     }
     catch (const std::exception& error)
@@ -50,19 +59,27 @@ bool StaticDataManager::TryLoadCurrent(const std::string& folder)
     }
 }
 
-/// The tables are read side by side; a damaged one leaves all three as they were.
 void StaticDataManager::LoadFromDisk(const std::string& folder)
 {
-    auto newCharacters =
+    Use(ReadTables(folder));
+}
+
+/// Side by side.
+StaticDataManager::Tables StaticDataManager::ReadTables(const std::string& folder)
+{
+    auto characters =
         std::async(std::launch::async, [&folder] { return ReadFolder(folder + "/characters", &CharacterData::name); });
-    auto newSkills =
+    auto skills =
         std::async(std::launch::async, [&folder] { return ReadFolder(folder + "/skills", &SkillData::skill_name); });
-    auto newItems = ReadFolder(folder + "/items", &ItemData::item_name);
-    auto readCharacters = newCharacters.get();
-    auto readSkills = newSkills.get();
-    items = std::move(newItems);
-    skills = std::move(readSkills);
-    characters = std::move(readCharacters);
+    auto items = ReadFolder(folder + "/items", &ItemData::item_name);
+    return {characters.get(), skills.get(), std::move(items)};
+}
+
+void StaticDataManager::Use(Tables tables)
+{
+    characters = std::move(tables.characters);
+    skills = std::move(tables.skills);
+    items = std::move(tables.items);
 }
 
 template <IModel T>

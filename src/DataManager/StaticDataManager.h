@@ -7,6 +7,8 @@
 #include "DataManager/Models/SkillData.h"
 #include "Engine/SceneObject.h"
 
+#include <future>
+
 namespace Vessalin
 {
 /// The game's tables. Every lookup yields null for what they lack: `Characters().Get(id)`.
@@ -45,12 +47,25 @@ private:
         Table<T> byName;
     };
 
+    struct Tables
+    {
+        Index<CharacterData> characters;
+        Index<SkillData> skills;
+        Index<ItemData> items;
+    };
+
+    void OnCreated() override;
     template <IModel T>
     static Index<T> ReadFolder(const std::string& folder, std::string T::* name);
-    bool TryLoadCurrent(const std::string& folder);
+    /// Throws when a table is missing or damaged.
+    static Tables ReadTables(const std::string& folder);
+    void Use(Tables tables);
+    bool TryLoadCurrent(std::future<Tables> readAhead);
 
     Index<CharacterData> characters;
     Index<SkillData> skills;
     Index<ItemData> items;
+    /// The stored tables, read on another thread while start-up waits for the backend; they are most likely current.
+    std::future<Tables> stored;
 };
 } // namespace Vessalin

@@ -280,6 +280,27 @@ TEST_F(BootTest, ANewBundleReplacesTheOldOneOnlyWhenItIsSound)
     EXPECT_EQ(SecureStorage::LoadVersion() + SecureStorage::LoadMediaVersion(), "nextnext");
 }
 
+TEST_F(BootTest, TablesReadAheadAreNotUsedAfterANewBundleReplacedThem)
+{
+    Boot();
+    // The new tables arrive, and then the start fails; trying again must not bring the old ones back.
+    sandbox.AddFault({.match = "GET /data/version", .body = R"({"data_version":"next"})", .times = Fault::Always});
+    sandbox.AddFault(
+        {.match = "GET /data/bundle",
+         .body = MakeZip(
+             {{"characters/a.json", R"({"id":"a","characterName":"Newcomer"})"}, {"skills/", ""}, {"items/", ""}})});
+    sandbox.AddFault({.match = "GET /media/version", .status = 500});
+    EXPECT_EQ(BootFailure(), "Failed to fetch media version");
+    ASSERT_TRUE(StaticDataManager::Instance()->GetCharacter("Newcomer"));
+
+    const int downloads = Sent("GET /data/bundle");
+    Tap("retryButton");
+    driver->Until("start-up to end", [] { return GameBootstrapper::Instance()->IsReady(); }, 10);
+    EXPECT_EQ(Sent("GET /data/bundle"), downloads);
+    EXPECT_TRUE(StaticDataManager::Instance()->GetCharacter("Newcomer"));
+    EXPECT_EQ(StaticDataManager::Instance()->Characters().size(), 1U);
+}
+
 // System/Keyring.sh runs these, each in a process of its own, with and without a keyring.
 class SessionStep : public PlayerTest
 {
