@@ -58,23 +58,41 @@ struct Starts
     double idleFrames = 0;
 };
 
-/// The medians of `runs` starts, after one that fills the caches.
-Starts MedianStarts(int runs, const std::function<std::map<std::string, Printed>()>& start, const std::string& ready)
+/// A program to start, and what it prints once it is ready.
+struct Program
 {
-    start();
-    std::vector<double> seconds;
-    std::vector<double> peaks;
-    std::vector<double> idle;
-    for (int run = 0; run < runs; ++run)
+    std::function<std::map<std::string, Printed>()> start;
+    std::string ready;
+};
+
+/// The medians of `runs` starts of each program, after one of each that fills the caches. The programs take turns,
+/// so that a machine that grows busier or quieter meanwhile weighs on all of them alike.
+std::vector<Starts> MedianStarts(int runs, const std::vector<Program>& programs)
+{
+    struct Samples
     {
-        const auto printed = start();
-        if (!printed.contains(ready))
-            throw std::runtime_error("a start printed no " + ready);
-        seconds.push_back(printed.at(ready).seconds);
-        peaks.push_back(printed.at(ready).value);
-        idle.push_back(printed.contains("idle") ? printed.at("idle").value : 0);
-    }
-    return {Median(seconds), Median(peaks), Median(idle)};
+        std::vector<double> seconds;
+        std::vector<double> peaks;
+        std::vector<double> idle;
+    };
+    std::vector<Samples> samples(programs.size());
+    for (int run = -1; run < runs; ++run)
+        for (std::size_t index = 0; index < programs.size(); ++index)
+        {
+            const auto& [start, ready] = programs[index];
+            const auto printed = start();
+            if (run < 0)
+                continue;
+            if (!printed.contains(ready))
+                throw std::runtime_error("a start printed no " + ready);
+            samples[index].seconds.push_back(printed.at(ready).seconds);
+            samples[index].peaks.push_back(printed.at(ready).value);
+            samples[index].idle.push_back(printed.contains("idle") ? printed.at("idle").value : 0);
+        }
+    std::vector<Starts> medians;
+    for (const auto& [seconds, peaks, idle] : samples)
+        medians.push_back({Median(seconds), Median(peaks), Median(idle)});
+    return medians;
 }
 
 void PrintFigure(const std::string& name, double value)
@@ -97,17 +115,17 @@ StartFigures MeasureStarts(Sandbox::Server& sandbox, const std::string& accountI
     environment.remove("QML_DISABLE_DISK_CACHE"); // A player's client keeps its compiled QML.
     environment.insert("XDG_CACHE_HOME", scratch + "/cache");
     const auto programs = QCoreApplication::applicationDirPath();
-    const auto floor =
-        MedianStarts(runs, [&] { return RunProgram(programs + "/vessalin-floor", {}, "", environment); }, "frame");
-    const auto client = MedianStarts(
-        runs,
-        [&] {
-            return RunProgram(
-                programs + "/vessalin-bench-client",
-                {"--backend", QString::fromStdString(sandbox.Url()), "--data", QString::fromStdString(dataFolder)},
-                NewTokens(sandbox, accountId) + "\n", environment);
-        },
-        "home");
+    const auto medians =
+        MedianStarts(runs, {{[&] { return RunProgram(programs + "/vessalin-floor", {}, "", environment); }, "frame"},
+                            {[&] {
+                                 return RunProgram(programs + "/vessalin-bench-client",
+                                                   {"--backend", QString::fromStdString(sandbox.Url()), "--data",
+                                                    QString::fromStdString(dataFolder)},
+                                                   NewTokens(sandbox, accountId) + "\n", environment);
+                             },
+                             "home"}});
+    const auto& floor = medians.at(0);
+    const auto& client = medians.at(1);
     Report(fmt::format("the floor's first frame after {:.0f} ms, peak {:.0f} KiB; the client's home after {:.0f} ms, "
                        "peak {:.0f} KiB",
                        floor.seconds * 1000, floor.peakKiB, client.seconds * 1000, client.peakKiB));
