@@ -90,6 +90,7 @@ std::vector<Starts> MedianStarts(int runs, const std::vector<Program>& programs)
             samples[index].idle.push_back(printed.contains("idle") ? printed.at("idle").value : 0);
         }
     std::vector<Starts> medians;
+    medians.reserve(samples.size());
     for (const auto& [seconds, peaks, idle] : samples)
         medians.push_back({Median(seconds), Median(peaks), Median(idle)});
     return medians;
