@@ -242,10 +242,7 @@ Task<> CampaignController::HandleMoveResult(MoveResult result)
     co_await DelayRealtime(ArrivalSeconds);
     co_await rewardService->ShowGains(co_await booking);
     if (type == NodeType::Boss || type == NodeType::Enemy)
-    {
-        SecureStorage::SaveBattleID(result.battle_id);
-        ShowBattle();
-    }
+        MenuButtons::GoToBattle(result.battle_id, sceneName);
     else if (type == NodeType::Tournament)
         co_await ShowPVP();
     else if (type == NodeType::Last)
@@ -296,8 +293,7 @@ void CampaignController::FinishCampaign()
 
 void CampaignController::ShowBattle()
 {
-    SecureStorage::SavePreviousScene(sceneName);
-    Scenes::Load("BattleScene");
+    MenuButtons::GoTo("BattleScene", sceneName);
 }
 
 void CampaignController::ShowMenu()
