@@ -73,17 +73,19 @@ Stage& Stage::Current()
 
 void Stage::Start(const std::string& firstScene)
 {
-    // The first screens compile on the engine's thread while the fonts are read.
+    std::vector<std::string> overlays;
     for (const auto& [name, type] : ObjectRegistry::Types())
         if (type->kind == ObjectType::Kind::Overlay)
-            templates.Prepare(name);
+            overlays.push_back(name);
+    // The first screens compile on the engine's thread while the fonts are read.
+    for (const auto& name : overlays)
+        templates.Prepare(name);
     templates.Prepare(firstScene);
     objects.CreateServices();
     sceneName = firstScene;
     const auto first = firstScene.empty() ? Made{} : Make(Template::Named(firstScene), sceneLayer);
-    for (const auto& [name, type] : ObjectRegistry::Types())
-        if (type->kind == ObjectType::Kind::Overlay)
-            Instantiate(Template::Named(name), ElementNode::HandleOf(&overlayLayer));
+    for (const auto& name : overlays)
+        Instantiate(Template::Named(name), ElementNode::HandleOf(&overlayLayer));
     Adopt(first);
     FinishFrame();
 }
@@ -139,7 +141,6 @@ Stage::Made Stage::Make(const Template& source, QQuickItem& parent)
 {
     auto* component = source.component ? qobject_cast<QQmlComponent*>(source.component.Node()->Object())
                                        : templates.Load(source.name);
-    auto* parentItem = &parent;
     if (!component)
     {
         Log::Defect("Instantiate needs a Component");
@@ -151,12 +152,12 @@ Stage::Made Stage::Make(const Template& source, QQuickItem& parent)
     auto* item = qobject_cast<QQuickItem*>(created);
     if (item)
     {
-        item->setParent(parentItem);
-        item->setParentItem(parentItem);
+        item->setParent(&parent);
+        item->setParentItem(&parent);
         // A screen fills its layer. Sized before it is completed, its pictures know their size, and start decoding,
         // while the rest of it is made.
-        if (parentItem == &sceneLayer)
-            item->setSize(parentItem->size());
+        if (&parent == &sceneLayer)
+            item->setSize(parent.size());
     }
     component->completeCreate();
     auto named = Carries::TakeNew();
