@@ -69,7 +69,9 @@ void CollectionManager::RebuildFromCharacters(const std::vector<Ptr<PlayerCharac
 void CollectionManager::Clear()
 {
     collectedCharacters.Clear();
-    Save();
+    // A device that never collected anything keeps no file.
+    if (Files::Exists(FilePath()))
+        Save();
 }
 
 bool CollectionManager::Add(const std::string& characterDataId)

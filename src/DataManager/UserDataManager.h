@@ -18,7 +18,8 @@ public:
     static constexpr auto COFFER_ITEM_DATA_ID = "ec9baff3-c831-4105-8d87-d5ebd9e950f5";
     static constexpr auto RELIQUARY_ITEM_DATA_ID = "42cf5602-b8bd-4905-8981-825cd34ed0cc";
 
-    /// The client-only flags, then the cache file, then the backend's copy.
+    /// The client-only flags, then the cache file, then the backend's copy. Until a sync answers, what the
+    /// device holds stays as it is, also after a sign-in.
     Task<> LoadOrSyncAsync();
     /// A failure shows the banner and keeps what is there.
     Task<> SyncFromServer();
@@ -131,7 +132,9 @@ private:
 
     static Task<std::optional<ServerState>> ReadCache();
     static Task<std::optional<ServerState>> FetchSync();
-    Task<> SyncAfterFreshSignIn();
+    static bool IsSameAccount(const Ptr<Vessalin::User>& held, const Ptr<Vessalin::User>& synced);
+    /// What the device holds of an account that is not the one signed in now.
+    void ForgetDeviceState();
     void Apply(ServerState loaded);
     void ApplySync(ServerState synced);
     Ptr<PlayerCharacter> FindHero() const;

@@ -62,9 +62,6 @@ UserDataBundle UserDataManager::ToBundle() const
 
 Task<> UserDataManager::LoadOrSyncAsync()
 {
-    if (SecureStorage::LoadFreshSignIn())
-        co_return co_await SyncAfterFreshSignIn();
-
     LoadLocalState();
     if (auto cached = co_await ReadCache())
         Apply(std::move(*cached));
@@ -75,25 +72,6 @@ Task<> UserDataManager::SyncFromServer()
 {
     if (auto synced = co_await FetchSync())
         ApplySync(std::move(*synced));
-}
-
-/// Only the sync tells whose tokens these are. What the device holds is kept for the same player alone, who
-/// has merely lost the session and would miss the locks and the collection.
-Task<> UserDataManager::SyncAfterFreshSignIn()
-{
-    const auto cached = co_await ReadCache();
-    auto synced = co_await FetchSync();
-    if (cached && cached->user && synced && synced->user && cached->user->id == synced->user->id)
-        LoadLocalState();
-    else
-    {
-        SecureStorage::ClearAccountValues();
-        ClearAll();
-        CollectionManager::Instance()->Clear();
-    }
-    if (synced)
-        ApplySync(std::move(*synced));
-    SecureStorage::SaveFreshSignIn(false);
 }
 
 Task<std::optional<UserDataManager::ServerState>> UserDataManager::ReadCache()
@@ -132,6 +110,11 @@ void UserDataManager::Apply(ServerState loaded)
 
 void UserDataManager::ApplySync(ServerState synced)
 {
+    // After a sign-in, only the first sync that answers tells whose tokens these are. What the device holds stays
+    // for the same player, who had merely lost the session and would miss the locks and the collection.
+    const bool freshSignIn = SecureStorage::LoadFreshSignIn();
+    if (freshSignIn && !IsSameAccount(state.user, synced.user))
+        ForgetDeviceState();
     Apply(std::move(synced));
     if (!FindHero())
     {
@@ -139,6 +122,21 @@ void UserDataManager::ApplySync(ServerState synced)
         SecureStorage::SaveFirstLaunch(true);
     }
     CacheChanged();
+    // Last, so that a kill before it settles the question again on the next start.
+    if (freshSignIn)
+        SecureStorage::SaveFreshSignIn(false);
+}
+
+bool UserDataManager::IsSameAccount(const Ptr<Vessalin::User>& held, const Ptr<Vessalin::User>& synced)
+{
+    return held && synced && !held->id.empty() && held->id == synced->id;
+}
+
+void UserDataManager::ForgetDeviceState()
+{
+    SecureStorage::ClearAccountValues();
+    ClearAll();
+    CollectionManager::Instance()->Clear();
 }
 
 Ptr<PlayerCharacter> UserDataManager::FindHero() const
@@ -180,8 +178,8 @@ void UserDataManager::LoadLocalState()
 void UserDataManager::ClearAll()
 {
     // Before memory, so that a write that fails leaves the account whole.
-    Files::WriteAtomically(LocalStatePath(), "");
-    Files::WriteAtomically(CachePath(), "");
+    Files::Empty(LocalStatePath());
+    Files::Empty(CachePath());
     state = {};
     remoteCharacterCache.Clear();
     remoteProfileCache.Clear();

@@ -121,6 +121,12 @@ void WriteAtomically(const std::string& path, std::string_view content)
     Require(Fill(file, content) && file.commit(), "write", path);
 }
 
+void Empty(const std::string& path)
+{
+    if (QFileInfo(ToQt(path)).size() > 0)
+        WriteAtomically(path, "");
+}
+
 void Write(const std::string& path, std::string_view content)
 {
     QFile file(ToQt(path));

@@ -22,6 +22,8 @@ std::string Read(const std::string& path);
 Task<std::string> ReadAsync(std::string path);
 /// Creates the folders on the way, and leaves either the old content or the new, never a part.
 void WriteAtomically(const std::string& path, std::string_view content);
+/// Leaves a file empty, and writes nothing when it is missing or empty already.
+void Empty(const std::string& path);
 /// Quicker, for the many files of a folder that is not in use yet.
 void Write(const std::string& path, std::string_view content);
 void CreateFolder(const std::string& path);

@@ -53,7 +53,9 @@ void SetString(const std::string& key, const std::string& value)
 
 void Delete(const std::string& key)
 {
-    Settings().remove(ToQt(key));
+    // Like a value set again unchanged, a key that is not there leaves the file as it is.
+    if (const auto name = ToQt(key); Settings().contains(name))
+        Settings().remove(name);
 }
 
 void Save()

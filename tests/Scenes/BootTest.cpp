@@ -3,6 +3,7 @@
 #include "DataManager/HeroManager.h"
 #include "DataManager/SecureStorage.h"
 #include "DataManager/StaticDataManager.h"
+#include "Engine/Scenes.h"
 #include "GameBootstrapper.h"
 #include "Platform/CredentialStore.h"
 #include "Platform/Files.h"
@@ -193,6 +194,55 @@ TEST_F(BootTest, TheSamePlayerSigningInAgainKeepsTheLocks)
     Tap("guestButton");
     EXPECT_TRUE(GameBootstrapper::Instance()->IsReady());
     EXPECT_TRUE(Store().IsCharacterLocked(SecureStorage::LoadHeroID()));
+}
+
+TEST_F(BootTest, ASignInWhoseSyncFailsKeepsWhatTheDeviceHoldsUntilASyncAnswers)
+{
+    BootWithHero();
+    const auto heroId = SecureStorage::LoadHeroID();
+    const auto collection = Files::Read(Files::DataPath("collection.json"));
+    sandbox.AddFault({.match = "POST /auth/refresh", .status = 401});
+    sandbox.AddFault({.match = "GET /data/sync", .status = 500, .body = R"({"detail": "Try later"})"});
+    Launch();
+    Tap("guestButton");
+    driver->Until("the end of start-up", [] { return Scenes::CurrentName() != "BootScene"; });
+    EXPECT_NE(Scenes::CurrentName(), "IntroScene");
+    EXPECT_TRUE(Logged("keeping the cached bundle"));
+    EXPECT_TRUE(Store().GetCharacter(heroId) && Store().IsCharacterLocked(heroId));
+    EXPECT_EQ(SecureStorage::LoadHeroID(), heroId);
+    EXPECT_EQ(Files::Read(Files::DataPath("collection.json")), collection);
+    EXPECT_TRUE(SecureStorage::LoadFreshSignIn());
+
+    // The first sync that answers shows the same player, and the mark of the sign-in goes.
+    Boot();
+    EXPECT_TRUE(Store().IsCharacterLocked(heroId));
+    EXPECT_EQ(Files::Read(Files::DataPath("collection.json")), collection);
+    EXPECT_FALSE(SecureStorage::LoadFreshSignIn());
+    EXPECT_EQ(CacheDifference(), "");
+}
+
+TEST_F(BootTest, AnotherAccountsSyncThatAnswersLateStillClearsTheLastOnesData)
+{
+    BootWithHero();
+    const auto heroId = SecureStorage::LoadHeroID();
+    Await(AuthService::Instance()->Register("idathorn", "ida@game.example", "Ida", "Thorn", "open-sesame"));
+    sandbox.AddFault({.match = "GET /data/sync", .status = 500});
+    Await(AuthService::Instance()->Login("idathorn", "open-sesame"));
+    Await(Store().LoadOrSyncAsync());
+    EXPECT_TRUE(Store().IsCharacterLocked(heroId));
+
+    Await(Store().SyncFromServer());
+    ExpectNothingOf(heroId);
+    EXPECT_TRUE(SecureStorage::LoadFirstLaunch());
+    EXPECT_EQ(CacheDifference(), "");
+}
+
+TEST_F(BootTest, AFirstRunWritesNoDataFileThatItHasNothingFor)
+{
+    Boot();
+    for (const auto* name : {"local_state.json", "collection.json"})
+        EXPECT_FALSE(Files::Exists(Files::DataPath(name))) << name;
+    EXPECT_FALSE(Logged("damaged"));
 }
 
 TEST_F(BootTest, AGuestUpgradesAndLogsOutEvenWithTheBackendFailing)

@@ -67,7 +67,8 @@ Task<> RegisterUpgradePanel::Register()
     co_await AuthService::Instance()->Register(username, emailInput.Value(), firstNameInput.Value(),
                                                lastNameInput.Value(), password);
     Log::Info("Account registered");
-    SecureStorage::ClearAll();
     co_await AuthService::Instance()->Login(username, password);
+    // Only now: a sign-in that fails leaves the device to the account that was on it.
+    SecureStorage::ClearAccountValues();
 }
 } // namespace Vessalin
