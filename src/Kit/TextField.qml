@@ -8,6 +8,7 @@ PointerArea {
     property string placeholder
     property bool password: false
     property bool multiline: false
+    // The keyboard of digits only: the screen reads the whole text and decides what it means.
     property bool digitsOnly: false
     property alias maximumLength: input.maximumLength
     readonly property string text: input.displayText
@@ -53,7 +54,6 @@ PointerArea {
         wrapMode: field.multiline ? TextInput.Wrap : TextInput.NoWrap
         echoMode: field.password ? TextInput.Password : TextInput.Normal
         inputMethodHints: field.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNoAutoUppercase
-        validator: RegularExpressionValidator { regularExpression: field.digitsOnly ? /[0-9]*/ : /[\s\S]*/ }
         activeFocusOnTab: true
         // A long text that nobody edits shows its beginning.
         onTextChanged: if (!activeFocus) cursorPosition = 0

@@ -56,6 +56,7 @@ TEST_F(BloodSceneTest, APlayerBuysExchangesGrowsUnboostsAndEvolves)
 
     for (const auto& [quantity, refusal] :
          {std::pair{"0", "Exchange quantity must be a positive integer."},
+          {"-2", "Exchange quantity must be a positive integer."},
           {"999999999", "Not enough Blood Relics to exchange for 999999999 x Ashen Soul Fragment."}})
     {
         Type("fragmentRow#1>quantityInput", quantity);
@@ -67,6 +68,12 @@ TEST_F(BloodSceneTest, APlayerBuysExchangesGrowsUnboostsAndEvolves)
     EXPECT_EQ(TextOf("fragmentRow#1>balanceText"), "Balance: 504");
     EXPECT_EQ(TextOf("bloodRelicText"), "Blood Relics: 330");
     EXPECT_EQ(Sent("POST /characters/blood-crypt/*"), 2);
+    // What is not a whole number counts as one, never as the digits that it holds.
+    Type("fragmentRow#1>quantityInput", "2.5");
+    Tap("fragmentRow#1>exchangeButton");
+    EXPECT_EQ(TextOf("fragmentRow#1>balanceText"), "Balance: 505");
+    EXPECT_THAT(sandbox.Requests("POST /characters/blood-crypt/exchange/*").back().target,
+                testing::EndsWith("quantity=1"));
 
     Tap("familiarRow#1>purchaseButton");
     Buy("hp1");
@@ -77,7 +84,7 @@ TEST_F(BloodSceneTest, APlayerBuysExchangesGrowsUnboostsAndEvolves)
     EXPECT_EQ(Banner(), "Cannot unboost this node: the purchased node(s) atk1 depend on it.");
     Unboost("atk1");
     Unboost("hp1");
-    EXPECT_EQ(TextOf("soulFragmentText"), "Ashen Soul Fragment: 504");
+    EXPECT_EQ(TextOf("soulFragmentText"), "Ashen Soul Fragment: 505");
 
     const auto nameBefore = TextOf("characterName");
     for (const auto* nodeId : {"hp1", "atk1", "def1", "gamble1", "evolve1"})

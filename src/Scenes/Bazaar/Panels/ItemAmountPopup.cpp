@@ -15,7 +15,11 @@ void ItemAmountPopup::OnCreated()
 {
     minusButton.OnClick(this, [this] { SetAmount(currentAmount - 1LL); });
     plusButton.OnClick(this, [this] { SetAmount(currentAmount + 1LL); });
-    okButton.OnClick(this, [this] { Answer(currentAmount); });
+    // What is typed counts even while the field still has the focus.
+    okButton.OnClick(this, [this] {
+        OnInputChanged();
+        Answer(currentAmount);
+    });
     cancelButton.OnClick(this, [this] { Answer(std::nullopt); });
     amountInput.On("finished", this, &ItemAmountPopup::OnInputChanged);
 }
