@@ -23,7 +23,7 @@ void UserDataManager::ClearCharacterInCampaign()
         if (const auto character = GetCharacter(flags.characterId))
         {
             characterStates[flags.characterId].isInCampaign = false;
-            character->current_stats.currentHP = character->current_stats.HP;
+            character->Heal();
         }
         else
             characterStates.Remove(flags.characterId);

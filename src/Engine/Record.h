@@ -192,6 +192,14 @@ std::string ToJson(const T& value)
     return out.Take();
 }
 
+/// A nested record that may be null, read as an empty one.
+template <class T>
+const T& OrEmpty(const std::optional<T>& record)
+{
+    static const T empty{};
+    return record ? *record : empty;
+}
+
 /// Null for a JSON null; throws `JsonError` when the value does not fit.
 template <class T>
 Ptr<T> ReadRecord(const Json& json)

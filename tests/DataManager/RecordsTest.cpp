@@ -1,5 +1,6 @@
 #include "DataManager/Models/Brigade.h"
 #include "DataManager/Models/CharacterData.h"
+#include "DataManager/Models/PlayerCharacter.h"
 #include "DataManager/Models/SkillData.h"
 
 #include <gtest/gtest.h>
@@ -39,13 +40,29 @@ TEST(StaticRecords, ASkillReadsItsListedTextsAndItsChanceRisesLinearly)
         EXPECT_FLOAT_EQ(skill->CalculateChanceAtLevel(level), chance);
 }
 
+TEST(PlayerRecords, ANestedRecordThatAReplyLeavesOutReadsAsEmptyAndStaysNull)
+{
+    for (const auto* json : {R"({"id":"c"})", R"({"id":"c","current_stats":null})"})
+    {
+        const auto character = FromJson<PlayerCharacter>(json);
+        EXPECT_EQ(character->Stats().HP, 0);
+        EXPECT_EQ(Json::Parse(ToJson(*character))["current_stats"].IsNull(), true) << json;
+    }
+    const auto brigade = FromJson<Brigade>(R"({"id":"b"})");
+    EXPECT_TRUE(brigade->Slots().empty());
+    EXPECT_EQ(Json::Parse(ToJson(*brigade))["formation"].IsNull(), true);
+
+    const auto sent = FromJson<PlayerCharacter>(R"({"id":"c","current_stats":{"HP":0}})");
+    EXPECT_EQ(Json::Parse(ToJson(*sent))["current_stats"]["HP"].AsInt(), 0);
+}
+
 TEST(BrigadeRecord, SwapsWithinAPairOnly)
 {
     const FormationSlot front{.id = "front", .is_active = true};
     const FormationSlot reserve{.id = "reserve"};
     const FormationSlot lone{.id = "lone", .y = 0.001F, .is_active = true};
     Brigade brigade{.assignments = {{.id = "a", .slot = front}, {.id = "b", .slot = lone}, {.id = "nowhere"}}};
-    brigade.formation.slots = {lone, front, reserve};
+    brigade.formation.emplace().slots = {lone, front, reserve};
 
     for (const auto* id : {"b", "nowhere", "unknown"})
         EXPECT_FALSE(brigade.SwapAssignmentWithPair(id)) << id;

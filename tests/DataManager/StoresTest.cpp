@@ -22,7 +22,7 @@ protected:
     static Ptr<PlayerCharacter> Character(const std::string& id, const std::string& type = "wolf")
     {
         return std::make_shared<PlayerCharacter>(
-            PlayerCharacter{.id = id, .character_data_id = type, .current_stats = {.HP = 9}});
+            PlayerCharacter{.id = id, .character_data_id = type, .current_stats = CurrentStats{.HP = 9}});
     }
 
     static void SetStat(UserStatName name, int value, int max, int minutesEach, double minutesAgo = 0)
@@ -122,7 +122,7 @@ TEST_F(StoresTest, FlagsFollowBrigadesAndSurviveARestartWithTheCache)
 
     Store().ClearCharacterInCampaign();
     EXPECT_TRUE(Store().IsCharacterLocked("stays") && !Store().IsCharacterInCampaign("stays"));
-    EXPECT_EQ(Store().GetCharacter("stays")->current_stats.currentHP, 9);
+    EXPECT_EQ(Store().GetCharacter("stays")->Stats().currentHP, 9);
 }
 
 TEST_F(StoresTest, OtherPlayersRecordsAreFetchedOnceAndNeverOwned)

@@ -25,10 +25,7 @@ protected:
     }
 
     Battle Start(const std::string& id) { return Ask<Battle>("POST", "/battles/" + id + "/start"); }
-    CurrentStats StatsOf(const std::string& id)
-    {
-        return Ask<PlayerCharacter>("GET", "/characters/" + id).current_stats;
-    }
+    CurrentStats StatsOf(const std::string& id) { return Ask<PlayerCharacter>("GET", "/characters/" + id).Stats(); }
 };
 
 std::vector<BattleSlotSnapshot> BothSides(const BattleSnapshot& snapshot)

@@ -53,10 +53,10 @@ TEST_F(BrigadeTest, TilesStandOnTheirFormationAndMirrorForTheEnemy)
 
 TEST_F(BrigadeTest, FullHealthIsOnlyShown)
 {
-    Member(0)->current_stats.currentHP = 0;
+    Member(0)->current_stats->currentHP = 0;
     Draw("enemyView");
     LoadPanel();
-    EXPECT_EQ(Member(0)->current_stats.currentHP, 0);
+    EXPECT_EQ(Member(0)->Stats().currentHP, 0);
     EXPECT_EQ(driver->Find("enemyView>slotTile#3>healthSlider").Get<float>("fraction"), 1);
     EXPECT_EQ(driver->Find("panel>slotTile#3>healthSlider").Get<float>("fraction"), 0);
     EXPECT_LT(driver->Find("panel>slotTile#3>characterImage").As<Picture>().GetColor().r, 0.6F);
@@ -92,7 +92,7 @@ TEST_F(BrigadeTest, ThePanelOpensCardsAndDeploysReserves)
 
 TEST_F(BrigadeTest, AFrontSlotWithoutAPartnerOffersNobody)
 {
-    std::erase_if(brigade->formation.slots, [](const FormationSlot& slot) { return !slot.is_active; });
+    std::erase_if(brigade->formation->slots, [](const FormationSlot& slot) { return !slot.is_active; });
     LoadPanel();
     Hold("panel>slotTile#3");
     EXPECT_EQ(driver->Count("deployRow"), 1);

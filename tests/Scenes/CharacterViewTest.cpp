@@ -31,13 +31,13 @@ TEST_F(CharacterViewTest, ShowsGainsAndPagesThroughTheSkills)
     StartAtHome();
     const auto before = Hero();
     auto after = before;
-    after.current_stats.HP += 112;
-    after.current_stats.AGI -= 3;
+    after.current_stats->HP += 112;
+    after.current_stats->AGI -= 3;
     after.playerSkills = {
         before.playerSkills.at(0), before.playerSkills.at(0), {.skillData_id = "unknown", .level = 4}};
     const auto closed = OpenCard(after, {.before = before});
     EXPECT_EQ(TextOf("characterCard>levelText"), fmt::format("{}/170", after.level));
-    EXPECT_EQ(TextOf("hpText"), std::to_string(after.current_stats.HP));
+    EXPECT_EQ(TextOf("hpText"), std::to_string(after.Stats().HP));
     EXPECT_EQ(TextOf("hpPlusText"), "+112");
     EXPECT_EQ(TextOf("agiPlusText"), "-3");
     EXPECT_FALSE(Shows("atkPlusText") || Shows("cancelButton") || Shows("leftButton"));

@@ -69,7 +69,7 @@ TEST_F(ProfileTest, AGuestsChangesAreSeenByAnotherAccount)
     Tap("option#2");
     UntilGone("option");
     EXPECT_EQ(driver->Count("carouselItem"), 1);
-    EXPECT_EQ(TextOf("atkText"), std::to_string(member->current_stats.ATK));
+    EXPECT_EQ(TextOf("atkText"), std::to_string(member->Stats().ATK));
     EXPECT_FALSE(Shows("profileBrigadeView"));
 
     Tap("upgradeButton");
@@ -102,7 +102,7 @@ TEST_F(ProfileTest, TheStatsFollowTheCarouselAndItsTiles)
     Open("usernameButton", "ProfileScene");
     const auto attackOf = [](std::size_t index) {
         const auto& assignments = Store().GetBrigade(Store().Profile()->brigade_id)->assignments;
-        return std::to_string(Store().GetCharacter(assignments.at(index).playerCharacter_id)->current_stats.ATK);
+        return std::to_string(Store().GetCharacter(assignments.at(index).playerCharacter_id)->Stats().ATK);
     };
     Tap("switchButton");
     EXPECT_EQ(TextOf("atkText"), attackOf(0));

@@ -208,7 +208,7 @@ TEST_F(RitualsTest, AnEvolvedCharacterKeepsItsLockCampaignAndBrigade)
 
     Confirm();
     EXPECT_TRUE(Shows("bigBonus"));
-    const int health = Store().GetCharacter(id)->current_stats.HP;
+    const int health = Store().GetCharacter(id)->Stats().HP;
     Until(fmt::format("statRow#1>'{}'", health));
     Until(fmt::format("statRow#1>'+{}'", RoundHalfEven(health / 10.0)));
     Until("characterCard");

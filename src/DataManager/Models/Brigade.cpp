@@ -9,9 +9,8 @@ bool Brigade::SwapAssignmentWithPair(const std::string& assignmentId)
     const auto moving = std::ranges::find(assignments, assignmentId, &BrigadeAssignment::id);
     if (moving == assignments.end() || !moving->slot)
         return false;
-    const auto pair =
-        std::ranges::find_if(formation.slots, [&](const auto& slot) { return slot.IsPairedWith(*moving->slot); });
-    if (pair == formation.slots.end())
+    const auto pair = std::ranges::find_if(Slots(), [&](const auto& slot) { return slot.IsPairedWith(*moving->slot); });
+    if (pair == Slots().end())
         return false;
 
     const auto other = std::ranges::find_if(

@@ -61,8 +61,11 @@ struct Brigade
     std::string user_id;
     std::string name;
     std::string formation_id;
-    FormationWithSlots formation;
+    /// Null when a reply leaves it out.
+    std::optional<FormationWithSlots> formation;
     std::vector<BrigadeAssignment> assignments;
+
+    const std::vector<FormationSlot>& Slots() const { return OrEmpty(formation).slots; }
     RECORD_FIELDS(id, user_id, name, formation_id, formation, assignments)
 };
 

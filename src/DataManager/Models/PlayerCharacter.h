@@ -36,7 +36,8 @@ struct PlayerCharacter
     int level = 0;
     int experience = 0;
     int xp_to_next_level = 0;
-    CurrentStats current_stats;
+    /// Null when a reply leaves the figures out, so that the cache does not turn that into figures of 0.
+    std::optional<CurrentStats> current_stats;
     std::vector<PlayerSkill> playerSkills;
     int cached_strength = 0;
     int hp_crystals = 0;
@@ -44,6 +45,15 @@ struct PlayerCharacter
     int def_crystals = 0;
     int wis_crystals = 0;
     int agi_crystals = 0;
+    const CurrentStats& Stats() const { return OrEmpty(current_stats); }
+    /// The health carried between battles; a character without figures carries none.
+    void SetCurrentHP(int hp)
+    {
+        if (current_stats)
+            current_stats->currentHP = hp;
+    }
+    void Heal() { SetCurrentHP(Stats().HP); }
+
     RECORD_FIELDS(id, owner_id, character_data_id, level, experience, xp_to_next_level, current_stats, playerSkills,
                   cached_strength, hp_crystals, atk_crystals, def_crystals, wis_crystals, agi_crystals)
 };

@@ -21,7 +21,7 @@ void StoreHP(const std::string& characterId, int hp)
     const auto character = UserDataManager::Instance()->GetCharacter(characterId);
     if (!character)
         return Log::Warning("writeBackHP: character {} not found, skipping HP write-back", characterId);
-    character->current_stats.currentHP = hp;
+    character->SetCurrentHP(hp);
     UserDataManager::Instance()->AddOrUpdateCharacter(character);
 }
 

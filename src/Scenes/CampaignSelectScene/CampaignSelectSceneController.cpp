@@ -43,7 +43,7 @@ void SendOnCampaign(const std::string& brigadeId)
         for (const auto& assignment : brigade->assignments)
             if (const auto character = store->GetCharacter(assignment.playerCharacter_id))
             {
-                character->current_stats.currentHP = character->current_stats.HP;
+                character->Heal();
                 store->AddOrUpdateCharacter(character);
             }
     store->SetBrigadeInCampaign(brigadeId, true);

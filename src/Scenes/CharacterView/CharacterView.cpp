@@ -36,7 +36,7 @@ Task<> CharacterView::Setup(PlayerCharacter playerCharacter, Callback onCancel, 
     co_await portrait->Show(data);
     IsInCampaignImage.SetActive(UserDataManager::Instance()->IsCharacterInCampaign(character.id));
     ShowLock();
-    ShowStats(character.current_stats);
+    ShowStats(character.Stats());
     ShowSkills();
 
     cancelButton.SetActive(onCancel != nullptr);
@@ -52,7 +52,7 @@ Task<> CharacterView::SetupAdditive(PlayerCharacter oldPlayerCharacter, PlayerCh
                                     Callback onCancel, Callback onOK)
 {
     co_await Setup(std::move(newPlayerCharacter), std::move(onCancel), std::move(onOK));
-    ShowStats(oldPlayerCharacter.current_stats);
+    ShowStats(oldPlayerCharacter.Stats());
 }
 
 void CharacterView::Close()
@@ -84,7 +84,7 @@ void CharacterView::StatRow::Show(int value, int before) const
 
 void CharacterView::ShowStats(const CurrentStats& before)
 {
-    const auto& stats = character.current_stats;
+    const auto& stats = character.Stats();
     hp.Show(stats.HP, before.HP);
     atk.Show(stats.ATK, before.ATK);
     def.Show(stats.DEF, before.DEF);

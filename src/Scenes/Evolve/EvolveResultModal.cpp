@@ -29,8 +29,7 @@ Task<> EvolveResultModal::Show(const PlayerCharacter& spawn, const Candidate& se
     smallBonus.SetActive(!fullLevel);
     portrait->Show(newCharacter);
     return Open([&] {
-        return AnimateStats(spawn.current_stats, newCharacter.current_stats,
-                            fullLevel ? FullLevelBonusPercent : UsualBonusPercent);
+        return AnimateStats(spawn.Stats(), newCharacter.Stats(), fullLevel ? FullLevelBonusPercent : UsualBonusPercent);
     });
 }
 

@@ -6,7 +6,7 @@
 
 namespace Vessalin
 {
-BrigadeRuntimeState::BrigadeRuntimeState(const Brigade& brigade) : slots(brigade.formation.slots)
+BrigadeRuntimeState::BrigadeRuntimeState(const Brigade& brigade) : slots(brigade.Slots())
 {
     for (const auto& assignment : brigade.assignments)
     {

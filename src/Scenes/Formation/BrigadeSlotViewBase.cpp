@@ -81,12 +81,12 @@ void BrigadeSlotViewBase::HandleEmptySlot()
 
 int BrigadeSlotViewBase::ShownHP(const PlayerCharacter& character) const
 {
-    return fullHealth ? character.current_stats.HP : character.current_stats.currentHP;
+    return fullHealth ? character.Stats().HP : character.Stats().currentHP;
 }
 
 void BrigadeSlotViewBase::UpdateHealthUI(const PlayerCharacter& character)
 {
-    healthSlider.SetFill(ShownHP(character), character.current_stats.HP);
+    healthSlider.SetFill(ShownHP(character), character.Stats().HP);
 }
 
 void BrigadeSlotViewBase::UpdateVisualState(const PlayerCharacter& character)

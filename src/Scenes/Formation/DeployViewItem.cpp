@@ -27,7 +27,7 @@ void DeployViewItem::Setup(const std::string& characterId, bool isActive)
     }
 
     portrait->Show(data);
-    const auto& stats = character->current_stats;
+    const auto& stats = character->Stats();
     characterNameText.SetText(data->name);
     levelText.SetText(fmt::format("{}/{}", character->level, CharacterData::GetMaxLevelForRarity(data->rarity)));
     xpleftText.SetNumber(static_cast<long long>(character->xp_to_next_level) - character->experience);

@@ -110,7 +110,7 @@ void FormationEditorController::ChangeFormation(const FormationData& formation)
         return;
     // A formation that the catalogue lacks is still known from the brigade itself.
     const auto current = CurrentFormation();
-    state->ChangeFormation((current ? current->formation : brigade->formation).slots, formation.formation);
+    state->ChangeFormation(current ? current->formation.slots : brigade->Slots(), formation.formation);
     Render();
 }
 

@@ -16,7 +16,7 @@ public:
         const auto data = StaticDataManager::Instance()->TypeOf(character);
         if (!data)
             return;
-        const auto& stats = character.current_stats;
+        const auto& stats = character.Stats();
         portrait->Show(data);
         button.SetText(data->name);
         healthSlider.SetFill(stats.currentHP, stats.HP);

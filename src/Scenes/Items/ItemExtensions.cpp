@@ -45,7 +45,7 @@ bool CanUse(const ItemData& item, int count, UseContext context)
 
 bool CanAimAt(const ItemData& item, const PlayerCharacter& character)
 {
-    const auto& stats = character.current_stats;
+    const auto& stats = character.Stats();
     if (!HasCampaignEffects(item))
         return true;
     return stats.currentHP <= 0 ? Has(item, Revive) : Has(item, RestoreHP) && stats.currentHP < stats.HP;

@@ -38,7 +38,7 @@ void HandleCapacityEffect(const ItemUseEffect& effect)
 void HandleHPEffect(const ItemUseEffect& effect)
 {
     if (const auto character = UserDataManager::Instance()->GetCharacter(effect.target_id))
-        character->current_stats.currentHP = effect.hp_after;
+        character->SetCurrentHP(effect.hp_after);
 }
 } // namespace
 

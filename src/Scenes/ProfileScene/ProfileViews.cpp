@@ -20,11 +20,11 @@ Task<> ProfileBrigadeView::SetBrigade(Ptr<const Brigade> brigade)
 void ProfileCharacterView::RenderCharacter(const PlayerCharacter& character) const
 {
     levelText.SetText(fmt::format("Level: {}", character.level));
-    hpText.SetNumber(character.current_stats.HP);
-    atkText.SetNumber(character.current_stats.ATK);
-    defText.SetNumber(character.current_stats.DEF);
-    wisText.SetNumber(character.current_stats.WIS);
-    agiText.SetNumber(character.current_stats.AGI);
+    hpText.SetNumber(character.Stats().HP);
+    atkText.SetNumber(character.Stats().ATK);
+    defText.SetNumber(character.Stats().DEF);
+    wisText.SetNumber(character.Stats().WIS);
+    agiText.SetNumber(character.Stats().AGI);
 }
 
 void ProfileCharacterView::Clear() const

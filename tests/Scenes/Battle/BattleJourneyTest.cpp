@@ -113,7 +113,7 @@ TEST_F(BattleJourneyTest, ALossLeavesWoundsWhichATournamentNeitherShowsNorHeals)
     Tap("startButton");
     WatchUntil("\"Defeat\"");
     EXPECT_EQ(WatchUntil("HomeScene"), 0);
-    EXPECT_EQ(Store().GetCharacter(fallen)->current_stats.currentHP, 0);
+    EXPECT_EQ(Store().GetCharacter(fallen)->Stats().currentHP, 0);
     EXPECT_EQ(SecureStorage::LoadBattleID(), lost);
     EXPECT_EQ(CacheDifference(), "");
 
@@ -122,7 +122,7 @@ TEST_F(BattleJourneyTest, ALossLeavesWoundsWhichATournamentNeitherShowsNorHeals)
     EXPECT_EQ(HPOf(Ally(0)), Ally(0)->GetMaxHP());
     Tap("startButton");
     WatchUntil("HomeScene");
-    EXPECT_EQ(Store().GetCharacter(fallen)->current_stats.currentHP, 0);
+    EXPECT_EQ(Store().GetCharacter(fallen)->Stats().currentHP, 0);
     EXPECT_TRUE(SecureStorage::LoadComesFromTournament());
     EXPECT_EQ(CacheDifference(), "");
 }
@@ -138,7 +138,7 @@ TEST_F(BattleJourneyTest, WoundsAreWrittenOnlyToCharactersThatArePlayersStill)
     WatchUntil("HomeScene");
 
     EXPECT_EQ(Store().GetCharacter(gone), nullptr);
-    EXPECT_EQ(Store().GetCharacter(fallen)->current_stats.currentHP, 0);
+    EXPECT_EQ(Store().GetCharacter(fallen)->Stats().currentHP, 0);
     EXPECT_TRUE(Logged(fmt::format("writeBackHP: character {} not found", gone)));
 }
 

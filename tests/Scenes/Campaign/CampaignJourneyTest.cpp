@@ -32,7 +32,7 @@ protected:
         Tap("campaignMenu>closeButton");
     }
 
-    static int HeroHP() { return Store().GetCharacter(SecureStorage::LoadHeroID())->current_stats.currentHP; }
+    static int HeroHP() { return Store().GetCharacter(SecureStorage::LoadHeroID())->Stats().currentHP; }
 };
 
 TEST_F(NewPlayerCampaignTest, TheTutorialLeadsToThePreparationOfTheNextZone)
@@ -52,7 +52,7 @@ TEST_F(NewPlayerCampaignTest, TheTutorialLeadsToThePreparationOfTheNextZone)
     EXPECT_EQ(CacheDifference(), "");
 
     // A wound for the campaign's end to heal, however the battle went.
-    Store().GetCharacter(SecureStorage::LoadHeroID())->current_stats.currentHP = 1;
+    Store().GetCharacter(SecureStorage::LoadHeroID())->current_stats->currentHP = 1;
     Tap("goButton");
     TakeRewards(1);
     Until("adventurePrep");

@@ -20,7 +20,7 @@ public:
     /// Unset on a blank tile.
     const std::optional<BattleCharacter>& GetBattleCharacter() const { return battleCharacter; }
     void SetBattleCharacter(Ptr<const PlayerCharacter> character);
-    int GetMaxHP() const { return playerCharacter ? playerCharacter->current_stats.HP : 0; }
+    int GetMaxHP() const { return playerCharacter ? playerCharacter->Stats().HP : 0; }
     void TogglePlayerTurn(bool active) const;
 
     /// Lunges at the target, or casts at it from where it stands. `duration` is in milliseconds.
