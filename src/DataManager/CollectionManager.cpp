@@ -1,5 +1,6 @@
 #include "DataManager/CollectionManager.h"
 
+#include "DataManager/MirrorFile.h"
 #include "Platform/Files.h"
 
 namespace Vessalin
@@ -84,7 +85,6 @@ bool CollectionManager::Add(const std::string& characterDataId)
 
 void CollectionManager::Save() const
 {
-    Files::WriteAtomically(FilePath(),
-                           Json::Parse(ToJson(CollectionData{collectedCharacters.Values()})).DumpIndented());
+    SaveMirrorFile(FilePath(), Json::Parse(ToJson(CollectionData{collectedCharacters.Values()})).DumpIndented());
 }
 } // namespace Vessalin

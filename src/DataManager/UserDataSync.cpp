@@ -4,6 +4,7 @@
 #include "API/helpers/GzipHelper.h"
 #include "API/helpers/SafeTask.h"
 #include "DataManager/CollectionManager.h"
+#include "DataManager/MirrorFile.h"
 #include "DataManager/SecureStorage.h"
 #include "DataManager/StaticDataManager.h"
 #include "DataManager/UserDataManager.h"
@@ -199,13 +200,12 @@ void UserDataManager::EndBatch()
 
 void UserDataManager::SaveCache() const
 {
-    Files::WriteAtomically(CachePath(), ToJson(ToBundle()));
+    SaveMirrorFile(CachePath(), ToJson(ToBundle()));
 }
 
 void UserDataManager::SaveLocalState() const
 {
-    Files::WriteAtomically(LocalStatePath(),
-                           ToJson(LocalStateBundle{characterStates.Values(), brigadeStates.Values()}));
+    SaveMirrorFile(LocalStatePath(), ToJson(LocalStateBundle{characterStates.Values(), brigadeStates.Values()}));
 }
 
 void UserDataManager::CacheChanged() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,8 @@ struct PlatformOptions
     /// Off for driven runs, which must make no sound, post no notification and open no mail program.
     bool reachesDesktop = true;
     std::chrono::milliseconds requestTimeout = DefaultRequestTimeout;
+    /// Asked before each file is written; false fails the write as a full disk would. Tests use it.
+    std::function<bool(const std::string& path)> mayWrite;
 };
 
 namespace Platform

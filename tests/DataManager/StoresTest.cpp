@@ -125,6 +125,29 @@ TEST_F(StoresTest, FlagsFollowBrigadesAndSurviveARestartWithTheCache)
     EXPECT_EQ(Store().GetCharacter("stays")->Stats().currentHP, 9);
 }
 
+TEST_F(StoresTest, AFileThatCannotBeWrittenKeepsItsLastContentUntilTheNextSaveCatchesUp)
+{
+    bool full = false;
+    driver->options.mayWrite = [&](const std::string&) { return !full; };
+    Launch("");
+    Store().AddOrUpdateCharacter(Character("kept"));
+    full = true;
+    Store().SetCharacterLocked("kept", true);
+    Store().AddOrUpdateCharacter(Character("new"));
+    EXPECT_EQ(Banner(), "Could not save on this device. Please free some space.");
+    EXPECT_TRUE(Store().IsCharacterLocked("kept") && Store().GetCharacter("new"));
+    EXPECT_EQ(CharactersOnDisk(), 1U);
+    EXPECT_TRUE(TakeDefects().empty());
+
+    full = false;
+    Store().SetCharacterLocked("kept", true);
+    Store().AddOrUpdateCharacter(Character("new"));
+    Launch("");
+    Await(Store().LoadOrSyncAsync());
+    EXPECT_TRUE(Store().IsCharacterLocked("kept"));
+    EXPECT_EQ(CharactersOnDisk(), 2U);
+}
+
 TEST_F(StoresTest, OtherPlayersRecordsAreFetchedOnceAndNeverOwned)
 {
     sandbox.AddFault({.match = "GET *", .body = R"({"id":"theirs"})", .times = Sandbox::Fault::Always});

@@ -6,13 +6,13 @@
 #include "Engine/Scenes.h"
 #include "Engine/Strings.h"
 #include "Faults/Garble.h"
+#include "Faults/WayOut.h"
 #include "Support/HomeTest.h"
 #include "drive/Locate.h"
 
 #include <atomic>
 #include <deque>
 #include <map>
-#include <set>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -37,21 +37,10 @@ int FromEnvironment(const char* name, int fallback)
     return value && *value ? std::stoi(value) : fallback;
 }
 
-const std::set<std::string> ExitIds{"backButton",     "closeButton", "cancelButton", "denyButton",
-                                    "continueButton", "okButton",    "skipButton",   "storyBox"};
-const std::set<std::string> ExitTexts{"Home", "Back", "Close", "Cancel", "Continue", "OK", "No"};
-/// Home itself, and the screens that lead only forwards by design: start-up and the first choice of a hero.
-const std::set<std::string> OneWayScenes{"HomeScene", "BootScene", "IntroScene"};
-
 const std::vector<std::string> Typed{
     "",     "Rowan",      "Ünïcødé ✨ name",     "1234567890", "-1", "../../x", "<b>bold</b> <img src=x>",
     "%s%n", "  spaced  ", std::string(200, 'W'),
 };
-
-bool TakesPointer(const QQuickItem& item)
-{
-    return item.acceptedMouseButtons() != Qt::NoButton && !item.inherits("QQuickText");
-}
 
 bool TakesText(const QQuickItem& item)
 {
@@ -256,25 +245,6 @@ private:
                 return Fail("no way out of this screen: " + driver->Look());
             driver->Wait(0.5);
         }
-    }
-
-    /// A visible, enabled way home or back; or, on a screen that leads forwards only, anything to tap.
-    bool HasWayOut()
-    {
-        auto& canvas = Stage::Current().Canvas();
-        const auto scene = Scenes::CurrentName();
-        if (scene == "BootScene" && Shows("restartHint"))
-            return true;
-        for (auto* item : Locate::All(canvas))
-        {
-            if (!item->isEnabled() || !Locate::IsReachable(canvas, *item))
-                continue;
-            if (ExitIds.contains(IdOf(*item).toStdString()) || ExitTexts.contains(Locate::TextOf(*item)))
-                return true;
-            if (OneWayScenes.contains(scene) && TakesPointer(*item))
-                return true;
-        }
-        return false;
     }
 
     /// The item as a target that the driver, and scripts/drive, would find again.

@@ -67,7 +67,7 @@ void GameTest::Approach(const std::string& target)
             driver->Reveal(target);
         return driver->CanReach(target);
     };
-    driver->Until(target + " within reach", reachable, TapPatience);
+    driver->Until(target + " within reach", reachable, std::min(TapPatience, driver->options.patience));
 }
 
 void GameTest::Tap(const std::string& target)

@@ -97,17 +97,20 @@ Driver::~Driver()
     ProcessEvents();
 }
 
-void Driver::Restart()
+void Driver::Restart(const std::function<void()>& betweenRuns)
 {
     game.reset();
     ProcessEvents();
+    if (betweenRuns)
+        betweenRuns();
     if (!options.credentials)
         options.credentials = std::make_shared<CredentialStore>();
     const PlatformOptions platform{.backendUrl = Platform::CheckBackendUrl(options.backendUrl),
                                    .dataFolder = Platform::CheckDataFolder(options.dataFolder),
                                    .credentials = options.credentials,
                                    .reachesDesktop = options.reachesDesktop,
-                                   .requestTimeout = options.requestTimeout};
+                                   .requestTimeout = options.requestTimeout,
+                                   .mayWrite = options.mayWrite};
     game = std::make_unique<Game>(window->Window(),
                                   Game::Options{platform, Clock::Mode::Stepped, options.seed, options.firstScene});
 }
@@ -215,9 +218,9 @@ void Driver::Until(const std::string& targetOrScene)
         Until(targetOrScene, [&] { return Shows(targetOrScene); });
 }
 
-void Driver::Until(const std::string& what, const std::function<bool()>& holds, double patience)
+void Driver::Until(const std::string& what, const std::function<bool()>& holds, std::optional<double> patience)
 {
-    const double deadline = Time::Unscaled() + patience;
+    const double deadline = Time::Unscaled() + patience.value_or(options.patience);
     for (Settle(); !holds(); Settle())
     {
         if (Time::Unscaled() >= deadline)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,8 +46,11 @@ public:
         std::shared_ptr<CredentialStore> credentials;
         bool reachesDesktop = false;
         std::chrono::milliseconds requestTimeout = DefaultRequestTimeout;
+        std::function<bool(const std::string& path)> mayWrite;
         /// Draws every frame, as a screen would, and times it in `frameSeconds`.
         bool draws = false;
+        /// How long `Until` waits, in seconds of game time, unless it is told otherwise.
+        double patience = UsualPatience;
     };
 
     explicit Driver(Options options);
@@ -72,10 +76,11 @@ public:
     /// Lets time pass until the target shows, or until that scene is the current one.
     void Until(const std::string& targetOrScene);
     /// `what` names the condition in the failure.
-    void Until(const std::string& what, const std::function<bool()>& holds, double patience = UsualPatience);
+    void Until(const std::string& what, const std::function<bool()>& holds, std::optional<double> patience = {});
     void LoadScene(const std::string& name);
-    /// Ends the run and starts another on the same data folder and credential store.
-    void Restart();
+    /// Ends the run and starts another on the same data folder and credential store; `betweenRuns` may change
+    /// them while no run is under way.
+    void Restart(const std::function<void()>& betweenRuns = {});
 
     int Count(const std::string& target);
     bool Shows(const std::string& target) { return Count(target) > 0; }

@@ -22,7 +22,9 @@ Fault ReadFault(const Json& json)
                 .delayMilliseconds = json.value("delay_ms", 0),
                 .hold = json.value("hold", false),
                 .drop = json.value("drop", false),
-                .times = json.value("times", 1)};
+                .beforeRoute = json.value("before_route", false),
+                .times = json.value("times", 1),
+                .skip = json.value("skip", 0)};
     if (json.contains("body"))
         fault.body = json["body"].is_string() ? json["body"].get<std::string>() : json["body"].dump();
     return fault;
@@ -46,12 +48,21 @@ Fault Faults::Admit(const LoggedRequest& request)
     const std::scoped_lock lock(mutex);
     if (log.size() == LongestLog)
         log.erase(log.begin(), log.begin() + LongestLog / 2);
-    log.push_back(request);
+    auto& logged = log.emplace_back(request);
 
-    const auto found = std::ranges::find_if(planned, [&](const Fault& fault) { return Matches(fault.match, request); });
+    auto found = planned.begin();
+    for (; found != planned.end(); ++found)
+    {
+        if (!Matches(found->match, request))
+            continue;
+        if (found->skip == 0)
+            break;
+        --found->skip;
+    }
     if (found == planned.end())
         return {};
     auto fault = *found;
+    logged.routed = fault.status == 0 && !fault.body && !(fault.beforeRoute && (fault.drop || fault.hold));
     if (found->times != Fault::Always && --found->times <= 0) // NOLINT(bugprone-inc-dec-in-conditions)
         planned.erase(found);
     return fault;
@@ -65,6 +76,12 @@ void Faults::HoldBack(const Fault& fault)
         return;
     ++held;
     released.wait(lock, [this, before = releases] { return closed || releases != before; });
+}
+
+void Faults::ForgetRequests()
+{
+    const std::scoped_lock lock(mutex);
+    log.clear();
 }
 
 void Faults::Release()

@@ -23,6 +23,7 @@ public:
 
     int HeldCount() const;
     std::vector<LoggedRequest> Requests(const std::string& match) const;
+    void ForgetRequests();
     /// Answers the control routes for all the above; nothing for any other request.
     std::optional<Reply> Control(const LoggedRequest& request);
 

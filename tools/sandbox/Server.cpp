@@ -100,6 +100,13 @@ private:
     {
         const auto request = Describe(incoming);
         const auto fault = request.target.starts_with("/control/") ? Fault() : faults.Admit(request);
+        if (fault.beforeRoute && (fault.drop || fault.hold))
+        {
+            // The backend never acts on it, nor answers.
+            faults.HoldBack(fault);
+            shutdown(servedSocket, SHUT_RDWR);
+            return;
+        }
         auto reply = fault.status != 0 || fault.body ? Forced(fault) : Answer(request);
         if (fault.rewrite)
             reply.body = fault.rewrite(std::move(reply.body));
@@ -151,6 +158,11 @@ int Server::HeldCount() const
 std::vector<LoggedRequest> Server::Requests(const std::string& match) const
 {
     return core->faults.Requests(match);
+}
+
+void Server::ForgetRequests()
+{
+    core->faults.ForgetRequests();
 }
 
 Answer Server::Ask(const std::string& method, const std::string& target, const std::string& body,

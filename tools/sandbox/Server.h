@@ -35,9 +35,13 @@ struct Fault
     int delayMilliseconds = 0;
     bool hold = false;
     bool drop = false;
+    /// The hold or the drop comes before the route would run, so that the backend never acts.
+    bool beforeRoute = false;
     /// The route runs, and this changes the body of its reply.
     std::function<std::string(std::string)> rewrite;
     int times = 1;
+    /// So many requests that match go by untouched first.
+    int skip = 0;
 };
 
 struct LoggedRequest
@@ -48,6 +52,8 @@ struct LoggedRequest
     std::string body;
     std::string bearer;
     std::string contentType;
+    /// False when a fault answered in the route's place or stopped the request before it.
+    bool routed = true;
 };
 
 struct Answer
@@ -59,8 +65,8 @@ struct Answer
 /// The stand-in backend, on loopback only. It serves from its construction to its destruction.
 ///
 /// Outside the process the same controls are routes: POST /control/faults takes a `Fault` with the keys
-/// "match", "status", "body", "location", "delay_ms", "hold", "drop" and "times"; POST /control/release and
-/// /control/clear-faults take nothing; GET /control/requests gives the log without its secrets.
+/// "match", "status", "body", "location", "delay_ms", "hold", "drop", "before_route", "times" and "skip"; POST
+/// /control/release and /control/clear-faults take nothing; GET /control/requests gives the log without its secrets.
 class Server
 {
 public:
@@ -77,6 +83,8 @@ public:
     /// Requests whose reply is being held back.
     int HeldCount() const;
     std::vector<LoggedRequest> Requests(const std::string& match = "*") const;
+    /// Empties the log.
+    void ForgetRequests();
 
     /// Calls a route directly, past the faults and the log.
     Answer Ask(const std::string& method, const std::string& target, const std::string& body = {},

@@ -1,0 +1,42 @@
+#include "Faults/WayOut.h"
+
+#include "Engine/Quick/Properties.h"
+#include "Engine/Quick/Stage.h"
+#include "Engine/Scenes.h"
+#include "drive/Locate.h"
+
+#include <set>
+#include <string>
+
+namespace Vessalin
+{
+namespace
+{
+const std::set<std::string> ExitIds{"backButton",     "closeButton", "cancelButton", "denyButton",
+                                    "continueButton", "okButton",    "skipButton",   "storyBox"};
+const std::set<std::string> ExitTexts{"Home", "Back", "Close", "Cancel", "Continue", "OK", "No"};
+/// Home itself, and the screens that lead only forwards by design: start-up and the first choice of a hero.
+const std::set<std::string> OneWayScenes{"HomeScene", "BootScene", "IntroScene"};
+} // namespace
+
+bool TakesPointer(const QQuickItem& item)
+{
+    return item.acceptedMouseButtons() != Qt::NoButton && !item.inherits("QQuickText");
+}
+
+bool HasWayOut()
+{
+    auto& canvas = Stage::Current().Canvas();
+    const auto scene = Scenes::CurrentName();
+    for (auto* item : Locate::All(canvas))
+    {
+        if (!item->isEnabled() || !Locate::IsReachable(canvas, *item))
+            continue;
+        if (ExitIds.contains(IdOf(*item).toStdString()) || ExitTexts.contains(Locate::TextOf(*item)))
+            return true;
+        if (OneWayScenes.contains(scene) && TakesPointer(*item))
+            return true;
+    }
+    return false;
+}
+} // namespace Vessalin
