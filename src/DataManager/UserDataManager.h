@@ -132,7 +132,8 @@ private:
 
     static Task<std::optional<ServerState>> ReadCache();
     static Task<std::optional<ServerState>> FetchSync();
-    static bool IsSameAccount(const Ptr<Vessalin::User>& held, const Ptr<Vessalin::User>& synced);
+    /// Whether what the device holds is of the account that the sync shows.
+    bool HoldsAccountOf(const ServerState& synced) const;
     /// What the device holds of an account that is not the one signed in now.
     void ForgetDeviceState();
     void Apply(ServerState loaded);

@@ -114,7 +114,7 @@ void UserDataManager::ApplySync(ServerState synced)
     // After a sign-in, only the first sync that answers tells whose tokens these are. What the device holds stays
     // for the same player, who had merely lost the session and would miss the locks and the collection.
     const bool freshSignIn = SecureStorage::LoadFreshSignIn();
-    if (freshSignIn && !IsSameAccount(state.user, synced.user))
+    if (freshSignIn && !HoldsAccountOf(synced))
         ForgetDeviceState();
     Apply(std::move(synced));
     if (!FindHero())
@@ -128,9 +128,13 @@ void UserDataManager::ApplySync(ServerState synced)
         SecureStorage::SaveFreshSignIn(false);
 }
 
-bool UserDataManager::IsSameAccount(const Ptr<Vessalin::User>& held, const Ptr<Vessalin::User>& synced)
+bool UserDataManager::HoldsAccountOf(const ServerState& synced) const
 {
-    return held && synced && !held->id.empty() && held->id == synced->id;
+    if (state.user && synced.user)
+        return !state.user->id.empty() && state.user->id == synced.user->id;
+    // Without a cache that can be read, the hero marked on the device still tells.
+    const auto hero = SecureStorage::LoadHeroID();
+    return !hero.empty() && synced.characters.Contains(hero);
 }
 
 void UserDataManager::ForgetDeviceState()

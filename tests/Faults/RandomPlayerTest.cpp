@@ -1,10 +1,13 @@
 // A player who taps at random while the backend misbehaves. VESSALIN_RANDOM_ACTIONS sets how long it plays and
 // VESSALIN_RANDOM_SEED how; a failure names both, and the last actions as lines for scripts/drive.
 
+#include "API/AuthService.h"
+#include "DataManager/SecureStorage.h"
 #include "Engine/Quick/Properties.h"
 #include "Engine/Quick/Stage.h"
 #include "Engine/Scenes.h"
 #include "Engine/Strings.h"
+#include "Faults/DeviceState.h"
 #include "Faults/Garble.h"
 #include "Faults/WayOut.h"
 #include "Support/HomeTest.h"
@@ -13,6 +16,7 @@
 #include <atomic>
 #include <deque>
 #include <map>
+#include <set>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -26,6 +30,8 @@ namespace Vessalin
 namespace
 {
 constexpr int ShortRun = 400;
+/// How often the faults pause for a sync, after which the cache must be the backend's.
+constexpr int ActionsBetweenSyncs = 500;
 constexpr std::size_t RememberedActions = 40;
 /// Banners and fades may cover the way out for a moment, and a battle plays to its end before it leaves.
 constexpr double LongestCover = 4;
@@ -36,6 +42,9 @@ int FromEnvironment(const char* name, int fallback)
     const char* value = std::getenv(name);
     return value && *value ? std::stoi(value) : fallback;
 }
+
+/// Where the campaign under way and its flags are meant to change.
+const std::set<std::string> CampaignScenes{"CampaignSelectScene", "CampaignScene", "BattleScene"};
 
 const std::vector<std::string> Typed{
     "",     "Rowan",      "Ünïcødé ✨ name",     "1234567890", "-1", "../../x", "<b>bold</b> <img src=x>",
@@ -61,6 +70,7 @@ protected:
         __sanitizer_set_death_callback([] { fmt::print(stderr, "{}\n", lastWords); });
 #endif
         StartAtHome();
+        KeepDeviceState();
         for (done = 0; done < actions && !HasFailure(); ++done)
         {
             try
@@ -72,8 +82,12 @@ protected:
                     Remember("control release {}");
                     sandbox.ReleaseHeld();
                 }
+                sceneBefore = Scenes::CurrentName();
                 Act();
                 Check();
+                CheckDeviceState();
+                if ((done + 1) % ActionsBetweenSyncs == 0)
+                    CheckCache();
             }
             catch (const DriveError& error)
             {
@@ -247,6 +261,72 @@ private:
         }
     }
 
+    void KeepDeviceState()
+    {
+        kept = ReadDeviceState(dataFolder);
+        keptAccount = Store().User() ? Store().User()->id : "";
+    }
+
+    /// What only the device holds changes only through an action that is meant to change it.
+    void CheckDeviceState()
+    {
+        const auto account = Store().User() ? Store().User()->id : "";
+        // Logging out, deleting the account and signing in as another player start the device afresh.
+        const bool mayChangeAccount = sceneBefore == "SettingsScene" || sceneBefore == "BootScene" ||
+                                      Shows("welcomePanel") || Shows("loginPanel") || Shows("registerPanel");
+        if (account != keptAccount && mayChangeAccount)
+            return KeepDeviceState();
+
+        const auto now = ReadDeviceState(dataFolder);
+        for (const auto& name : Changes(kept, now))
+            if (const auto was = ValueIn(kept, name), is = ValueIn(now, name); !MayChange(name, was, is))
+                return Fail(fmt::format("{} became {}, from {}", name, is, was));
+        KeepDeviceState();
+    }
+
+    bool MayChange(const std::string& name, const std::string& was, const std::string& is) const
+    {
+        const auto scene = Scenes::CurrentName();
+        const bool inCampaign = CampaignScenes.contains(sceneBefore) || CampaignScenes.contains(scene);
+        const auto owned = [&](std::string_view prefix) {
+            return Store().GetCharacter(name.substr(prefix.size())) != nullptr;
+        };
+        constexpr std::string_view lock = "the lock of character ";
+        constexpr std::string_view campaignFlag = "the campaign flag of character ";
+        // A character that goes takes its flags along; an evolved one hands them to its new self.
+        const bool flagsFollow = (is == "nothing" && !owned(name.starts_with(lock) ? lock : campaignFlag)) ||
+                                 sceneBefore == "EvolveScene" || scene == "EvolveScene";
+        if (name.starts_with("the first visit of "))
+            return was.empty();
+        if (name.starts_with("the first collection of "))
+            return was == "nothing";
+        if (name.starts_with(lock))
+            return recent.back().find("lockCharacterButton") != std::string::npos || flagsFollow ||
+                   (was == "nothing" && is == "open");
+        if (name.starts_with(campaignFlag) || name.starts_with("the flags of brigade "))
+            return inCampaign || flagsFollow || (was == "nothing" && is == "off");
+        if (name.starts_with("the value settings."))
+            return sceneBefore == "SettingsScene";
+        if (name == fmt::format("the value {}", SecureStorage::HeroIDKey))
+            return was.empty() || !Store().GetCharacter(was) || sceneBefore == "IntroScene";
+        return inCampaign;
+    }
+
+    /// With the faults paused and a sync, nothing the backend granted is missing and nothing it refused is owned.
+    void CheckCache()
+    {
+        sandbox.ClearFaults();
+        sandbox.ReleaseHeld();
+        driver->Settle();
+        if (!AuthService::Instance()->IsAuthenticated() || Scenes::CurrentName() == "BootScene")
+            return;
+        Remember("sync");
+        Await(Store().SyncFromServer());
+        if (const auto difference = CacheDifference(); !difference.empty())
+            Fail(difference);
+        KeepDeviceState();
+    }
+
     /// The item as a target that the driver, and scripts/drive, would find again.
     std::string TargetOf(QQuickItem& item)
     {
@@ -295,6 +375,9 @@ private:
     int faults = 0;
     std::map<std::string, int> actionsByScene;
     std::deque<std::string> recent;
+    std::string sceneBefore;
+    DeviceState kept;
+    std::string keptAccount;
 };
 
 TEST_F(RandomPlayerTest, NeverCrashesNorWarnsNorStrands)

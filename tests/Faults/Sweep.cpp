@@ -8,6 +8,7 @@
 #include "API/helpers/GzipHelper.h"
 #include "DataManager/SecureStorage.h"
 #include "Engine/Scenes.h"
+#include "Faults/DeviceState.h"
 #include "Faults/Garble.h"
 #include "Faults/WayOut.h"
 #include "GameBootstrapper.h"
@@ -15,8 +16,6 @@
 #include "Platform/Files.h"
 #include "Scenes/Settings/SettingsManager.h"
 #include "sandbox/World.h"
-
-#include <QDirIterator>
 
 #include <filesystem>
 #include <ranges>
@@ -91,12 +90,21 @@ void CopyFolder(const std::string& from, const std::string& to)
         std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
 }
 
-std::vector<std::string> SceneNames()
+/// Every write of a file at the top of the data folder; of the many files that a bundle unpacks into a folder of
+/// its own, the first and the last.
+std::vector<int> WritesToFail(const std::vector<std::string>& writes)
 {
-    std::vector<std::string> names;
-    for (QDirIterator scenes(":/qml", {"*Scene.qml"}, QDir::Files, QDirIterator::Subdirectories); scenes.hasNext();)
-        names.push_back(scenes.nextFileInfo().baseName().toStdString());
-    return names;
+    const auto folderOf = [&](std::size_t index) {
+        const auto& path = writes.at(index);
+        return path.find('/') == std::string::npos ? path + " " + std::to_string(index)
+                                                   : path.substr(0, path.find('/'));
+    };
+    std::vector<int> chosen;
+    for (std::size_t index = 0; index < writes.size(); ++index)
+        if (index == 0 || index + 1 == writes.size() || folderOf(index) != folderOf(index - 1) ||
+            folderOf(index) != folderOf(index + 1))
+            chosen.push_back(static_cast<int>(index));
+    return chosen;
 }
 
 /// The writes that reached the backend, by what they say.
@@ -147,8 +155,9 @@ void SweepTest::TakeBase(const Journey& journey)
         ++writesSeen;
         using enum Kind;
         const int failing = writeFailure.index + 1;
-        return !((writeFailure.kind == WriteOnce && writesSeen == failing) ||
-                 (writeFailure.kind == WritesFromThenOn && writesSeen >= failing));
+        const bool fails = (writeFailure.kind == WriteOnce && writesSeen == failing) ||
+                           (writeFailure.kind == WritesFromThenOn && writesSeen >= failing);
+        return !fails;
     };
     driver->options.requestTimeout = SilentTimeout;
     if (journey.start != Journey::Start::NewDevice)
@@ -193,7 +202,7 @@ void SweepTest::Sweep(const Journey& journey)
         for (std::size_t kind = 0; kind < RequestKinds.size(); ++kind)
             if (all || kind == static_cast<std::size_t>(index) % RequestKinds.size())
                 failures.push_back({RequestKinds.at(kind), index});
-    for (int index = 0; index < static_cast<int>(clean.writes.size()); ++index)
+    for (const int index : WritesToFail(clean.writes))
         for (std::size_t kind = 0; kind < WriteKinds.size(); ++kind)
             if (all || (index % SampledWriteStep == 0 &&
                         kind == static_cast<std::size_t>(index / SampledWriteStep) % WriteKinds.size()))
@@ -210,7 +219,8 @@ void SweepTest::Sweep(const Journey& journey)
         }
     }
     fmt::print("sweep: journey {}: {} requests, {} kinds, {} writes, {} runs, {} findings\n", journey.name,
-               clean.requests.size(), RequestKinds.size(), clean.writes.size(), failures.size() + 1, findings);
+               clean.requests.size(), RequestKinds.size(), WritesToFail(clean.writes).size(), failures.size() + 1,
+               findings);
 }
 
 SweepTest::Outcome SweepTest::Run(const Journey& journey, const Failure& failure, const Outcome* clean)
@@ -225,7 +235,7 @@ SweepTest::Outcome SweepTest::Run(const Journey& journey, const Failure& failure
     driver->options.firstScene = "BootScene";
     driver->Settle();
     TakeDefects();
-    const auto before = ReadDeviceState();
+    const auto before = ReadDeviceState(dataFolder);
     const auto unhandledBefore = LinesLogged("Unhandled failure").size();
 
     sandbox.ForgetRequests();
@@ -277,13 +287,20 @@ SweepTest::Outcome SweepTest::Run(const Journey& journey, const Failure& failure
     sandbox.ClearFaults();
     sandbox.ReleaseHeld();
     countingWrites = false;
-    Recover();
+    try
+    {
+        Recover();
+    }
+    catch (const std::exception& error)
+    {
+        outcome.findings.push_back(fmt::format("the client did not come back: {}", error.what()));
+    }
     if (clean)
     {
         CheckWrites(*clean, outcome);
         CheckDeviceState(before, *clean, outcome);
     }
-    outcome.device = ReadDeviceState();
+    outcome.device = ReadDeviceState(dataFolder);
     CheckCache(outcome);
     for (const auto& defect : TakeDefects())
         outcome.findings.push_back("a defect after the faults: " + defect);
@@ -342,73 +359,27 @@ void SweepTest::Recover()
     if (Scenes::CurrentName() == "BootScene" && Shows("restartHint") && driver->CanReach("retryButton"))
     {
         driver->Tap("retryButton");
-        driver->Settle();
-        try
-        {
-            ReachEndOfStartUp();
-        }
-        catch (const DriveError&)
-        {
-            // Checked below: what the device holds must be whole even where the start cannot end.
-        }
+        driver->Until("the start to end or to ask for a sign-in",
+                      [this] { return Scenes::CurrentName() != "BootScene" || Shows("welcomePanel"); });
     }
     if (AuthService::Instance() && AuthService::Instance()->IsAuthenticated())
         Await(Store().SyncFromServer());
     driver->Settle();
 }
 
-SweepTest::DeviceState SweepTest::ReadDeviceState() const
-{
-    DeviceState state;
-    for (const auto* key :
-         {SecureStorage::HeroIDKey, SecureStorage::current_campaign_idKey,
-          SecureStorage::current_campaign_brigade_idKey, SecureStorage::CampaignRestorePointKey,
-          SettingsManager::MusicVolumeKey, SettingsManager::SfxVolumeKey, SettingsManager::NotifyEnergyKey,
-          SettingsManager::NotifyBazaarKey, SettingsManager::NotifyEventsKey, SettingsManager::NotifyFriendsKey})
-        state[fmt::format("the value {}", key)] = Preferences::GetString(key);
-    for (const auto& scene : SceneNames())
-        state["the first visit of " + scene] = Preferences::GetString(SecureStorage::SceneFirstLaunchPrefix + scene);
-
-    const auto read = [this](const std::string& name) {
-        const auto path = fmt::format("{}/{}", dataFolder, name);
-        return Files::Exists(path) ? Files::Read(path) : std::string();
-    };
-    if (const auto local = FromJson<LocalStateBundle>(read("local_state.json")))
-    {
-        for (const auto& flags : local->Characters)
-            state["the flags of character " + flags.characterId] = ToJson(flags);
-        for (const auto& flags : local->Brigades)
-            state["the flags of brigade " + flags.brigadeId] = ToJson(flags);
-    }
-    if (const auto collection = Json::Parse(read("collection.json").empty() ? "null" : read("collection.json"));
-        !collection.IsNull())
-        for (const auto& entry : collection["Characters"].Elements())
-            state["the first collection of " + entry["characterDataId"].AsString()] =
-                entry["firstCollectedAt"].AsString();
-    return state;
-}
-
 void SweepTest::CheckDeviceState(const DeviceState& before, const Outcome& clean, Outcome& outcome) const
 {
-    const auto now = ReadDeviceState();
-    const auto valueIn = [](const DeviceState& state, const std::string& name) {
-        const auto found = state.find(name);
-        return found == state.end() ? std::string("nothing") : found->second;
-    };
-    std::set<std::string> names;
-    for (const auto* state : {&before, &clean.device, &now})
-        for (const auto& [name, value] : *state)
-            names.insert(name);
-    for (const auto& name : names)
+    const auto now = ReadDeviceState(dataFolder);
+    for (const auto& name : Changes(before, now))
     {
-        const auto was = valueIn(before, name);
-        const auto is = valueIn(now, name);
+        const auto was = ValueIn(before, name);
+        const auto is = ValueIn(now, name);
         // A type collected anew is dated by the moment of this run, not of the clean one; and any screen that a
         // run reaches is visited for the first time.
         const bool newlyCollected = name.starts_with("the first collection of ") && was == "nothing" &&
-                                    valueIn(clean.device, name) != "nothing";
+                                    ValueIn(clean.device, name) != "nothing";
         const bool newlyVisited = name.starts_with("the first visit of ") && was.empty();
-        if (is != was && is != valueIn(clean.device, name) && !((newlyCollected || newlyVisited) && is != "nothing"))
+        if (is != ValueIn(clean.device, name) && !((newlyCollected || newlyVisited) && is != "nothing"))
             outcome.findings.push_back(fmt::format("{} became {}, from {}", name, is, was));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Faults/DeviceState.h"
 #include "Platform/CredentialStore.h"
 #include "Support/HomeTest.h"
 
@@ -55,9 +56,6 @@ public:
     void ReachHome();
     void ReachEndOfStartUp();
 
-    /// What only the device holds and the player keeps, by a name for each value.
-    using DeviceState = std::map<std::string, std::string>;
-
     /// Request N (from 0) of the clean run failed in one way, or data file write N failed once or for good.
     struct Failure
     {
@@ -100,7 +98,6 @@ private:
     Outcome Run(const Journey& journey, const Failure& failure, const Outcome* clean);
     void PlanFault(const Failure& failure, const Outcome& clean);
     void Recover();
-    DeviceState ReadDeviceState() const;
     void CheckDeviceState(const DeviceState& before, const Outcome& clean, Outcome& outcome) const;
     void CheckCache(Outcome& outcome);
     static void CheckWrites(const Outcome& clean, Outcome& outcome);
@@ -109,7 +106,6 @@ private:
     std::string baseFolder;
     nlohmann::json baseWorld;
     CredentialStore baseCredentials;
-    DeviceState baseDevice;
 
     /// Counts the writes of the current run once its journey has begun.
     bool countingWrites = false;

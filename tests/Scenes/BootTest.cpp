@@ -221,6 +221,18 @@ TEST_F(BootTest, ASignInWhoseSyncFailsKeepsWhatTheDeviceHoldsUntilASyncAnswers)
     EXPECT_EQ(CacheDifference(), "");
 }
 
+TEST_F(BootTest, WithoutACacheTheMarkedHeroTellsThatTheSamePlayerSignedInAgain)
+{
+    BootWithHero();
+    const auto heroId = SecureStorage::LoadHeroID();
+    Files::Write(Files::DataPath("user_cache.json"), "{damaged");
+    LoseSession();
+    Tap("guestButton");
+    driver->Until("the end of start-up", [] { return GameBootstrapper::Instance()->IsReady(); });
+    EXPECT_TRUE(Store().IsCharacterLocked(heroId));
+    EXPECT_FALSE(CollectionManager::Instance()->GetAllCharacters().empty());
+}
+
 TEST_F(BootTest, AnotherAccountsSyncThatAnswersLateStillClearsTheLastOnesData)
 {
     BootWithHero();
