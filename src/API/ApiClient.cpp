@@ -12,6 +12,13 @@ namespace Vessalin
 namespace
 {
 constexpr int Unauthorized = 401;
+constexpr int FirstClientError = 400;
+constexpr int FirstServerError = 500;
+
+bool IsRefusal(std::int64_t status)
+{
+    return status >= FirstClientError && status < FirstServerError;
+}
 constexpr double ProgressInterval = 0.2;
 
 struct RefreshTokenRequest
@@ -126,20 +133,28 @@ Task<bool> ApiClient::RefreshTokenAsync()
 Task<bool> ApiClient::RefreshTokenCore()
 {
     const int sentIn = session;
+    Ptr<TokenResponse> tokens;
     try
     {
         const auto body = ToJson(RefreshTokenRequest{refreshToken});
-        const auto tokens = co_await Parse<TokenResponse>(SendRequest("/auth/refresh", "POST", body, Retry::Never));
-        if (!tokens || tokens->access_token.empty() || tokens->refresh_token.empty() || session != sentIn)
-            co_return false;
-        accessToken = tokens->access_token;
-        refreshToken = tokens->refresh_token;
-        SecureStorage::SaveTokens(accessToken, refreshToken);
-        co_return true;
+        tokens = co_await Parse<TokenResponse>(SendRequest("/auth/refresh", "POST", body, Retry::Never));
     }
-    catch (const std::exception&)
+    catch (const ApiException& error)
+    {
+        // Only a refusal ends the session; a backend that did not answer may well renew it on the next try.
+        if (!IsRefusal(error.StatusCode()))
+            throw;
+        co_return false;
+    }
+    catch (const JsonError&)
     {
         co_return false;
     }
+    if (!tokens || tokens->access_token.empty() || tokens->refresh_token.empty() || session != sentIn)
+        co_return false;
+    accessToken = tokens->access_token;
+    refreshToken = tokens->refresh_token;
+    SecureStorage::SaveTokens(accessToken, refreshToken);
+    co_return true;
 }
 } // namespace Vessalin

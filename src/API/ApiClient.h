@@ -50,6 +50,7 @@ public:
     /// Downloads a bundle, without a refresh on 401. Its failure is no `ApiException`.
     Task<std::string> GetBytesAsync(Endpoint endpoint, ProgressCallback onProgress = {});
     Task<bool> Ping();
+    /// False when the backend refuses the session; throws the failure when it does not answer.
     Task<bool> ForceRefreshToken();
     /// In memory only.
     void SetTokens(std::string access, std::string refresh);

@@ -58,7 +58,16 @@ Task<bool> AuthService::Initialize()
         co_return false;
 
     ApiClient::Instance()->SetTokens(*stored.access, *stored.refresh);
-    authenticated = co_await ApiClient::Instance()->ForceRefreshToken();
+    try
+    {
+        authenticated = co_await ApiClient::Instance()->ForceRefreshToken();
+    }
+    catch (const ApiException& error)
+    {
+        // The stored session stays for the next try: only the backend's refusal ends it.
+        Log::Warning("Session restore failed: {}", error.what());
+        throw std::runtime_error("Could not renew the session. Please try again.");
+    }
     if (!authenticated)
     {
         Log::Warning("Session restore failed: the tokens could not be renewed");

@@ -10,7 +10,8 @@ namespace Vessalin
 class AuthService : public PerRun<AuthService>
 {
 public:
-    /// Restores the stored sign-in by renewing its tokens.
+    /// Restores the stored sign-in by renewing its tokens; only the backend's refusal forgets them, and a refresh
+    /// that it does not answer throws, for the start to fail and be tried again.
     Task<bool> Initialize();
     /// A failure shows the banner and yields false.
     Task<bool> GuestLogin();

@@ -233,6 +233,25 @@ TEST_F(BootTest, WithoutACacheTheMarkedHeroTellsThatTheSamePlayerSignedInAgain)
     EXPECT_FALSE(CollectionManager::Instance()->GetAllCharacters().empty());
 }
 
+TEST_F(BootTest, ARefreshThatTheBackendDoesNotAnswerKeepsTheSessionForTheNextTry)
+{
+    BootWithHero();
+    for (const Fault& fault : {Fault{.match = "POST /auth/refresh", .status = 500},
+                               Fault{.match = "POST /auth/refresh", .drop = true, .beforeRoute = true}})
+    {
+        sandbox.AddFault(fault);
+        EXPECT_EQ(BootFailure(), "Could not renew the session. Please try again.");
+        EXPECT_TRUE(SecureStorage::LoadTokens().refresh.has_value());
+        Tap("retryButton");
+        driver->Until("the end of start-up", [] { return GameBootstrapper::Instance()->IsReady(); });
+        EXPECT_FALSE(Shows("welcomePanel"));
+    }
+    sandbox.AddFault({.match = "POST /auth/refresh", .status = 401});
+    Launch();
+    Until("welcomePanel");
+    EXPECT_FALSE(SecureStorage::LoadTokens().refresh.has_value());
+}
+
 TEST_F(BootTest, AnotherAccountsSyncThatAnswersLateStillClearsTheLastOnesData)
 {
     BootWithHero();
