@@ -102,6 +102,9 @@ public:
     void ClearBrigadeInCampaign();
     /// At most one brigade has this flag.
     void SetBrigadePvp(const std::string& brigadeId, bool value);
+    /// The flags by character, and by brigade, that the local-state file mirrors.
+    const OrderedMap<std::string, PlayerCharacterLocalState>& CharacterFlags() const { return characterStates; }
+    const OrderedMap<std::string, BrigadeLocalState>& BrigadeFlags() const { return brigadeStates; }
 
     /// For every service that holds something of the account.
     Event<> OnAccountCleared;

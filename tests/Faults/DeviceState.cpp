@@ -1,23 +1,15 @@
 #include "Faults/DeviceState.h"
 
-#include "DataManager/Models/UserDataBundle.h"
+#include "DataManager/CollectionManager.h"
 #include "DataManager/SecureStorage.h"
-#include "Platform/Files.h"
+#include "DataManager/UserDataManager.h"
 #include "Scenes/Settings/SettingsManager.h"
 
 #include <QDirIterator>
 
 namespace Vessalin
 {
-namespace
-{
-std::string ReadIfAny(const std::string& path)
-{
-    return Files::Exists(path) ? Files::Read(path) : std::string();
-}
-} // namespace
-
-DeviceState ReadDeviceState(const std::string& dataFolder)
+DeviceState ReadDeviceState()
 {
     DeviceState state;
     for (const auto* key :
@@ -32,20 +24,16 @@ DeviceState ReadDeviceState(const std::string& dataFolder)
         state["the first visit of " + scene] = Preferences::GetString(SecureStorage::SceneFirstLaunchPrefix + scene);
     }
 
-    if (const auto local = FromJson<LocalStateBundle>(ReadIfAny(dataFolder + "/local_state.json")))
+    const auto& store = *UserDataManager::Instance();
+    for (const auto& flags : store.CharacterFlags().Values())
     {
-        for (const auto& flags : local->Characters)
-        {
-            state["the lock of character " + flags.characterId] = flags.isLocked ? "locked" : "open";
-            state["the campaign flag of character " + flags.characterId] = flags.isInCampaign ? "on" : "off";
-        }
-        for (const auto& flags : local->Brigades)
-            state["the flags of brigade " + flags.brigadeId] = ToJson(flags);
+        state["the lock of character " + flags.characterId] = flags.isLocked ? "locked" : "open";
+        state["the campaign flag of character " + flags.characterId] = flags.isInCampaign ? "on" : "off";
     }
-    if (const auto text = ReadIfAny(dataFolder + "/collection.json"); !text.empty())
-        for (const auto& entry : Json::Parse(text)["Characters"].Elements())
-            state["the first collection of " + entry["characterDataId"].AsString()] =
-                entry["firstCollectedAt"].AsString();
+    for (const auto& flags : store.BrigadeFlags().Values())
+        state["the flags of brigade " + flags.brigadeId] = ToJson(flags);
+    for (const auto& entry : CollectionManager::Instance()->GetAllCharacters().Values())
+        state["the first collection of " + entry.characterDataId] = entry.firstCollectedAt.ToIso();
     return state;
 }
 

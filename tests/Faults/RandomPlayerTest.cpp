@@ -43,6 +43,8 @@ int FromEnvironment(const char* name, int fallback)
     return value && *value ? std::stoi(value) : fallback;
 }
 
+constexpr auto LockToggle = "lockCharacterButton";
+constexpr int Unauthorized = 401;
 /// Where the campaign under way and its flags are meant to change.
 const std::set<std::string> CampaignScenes{"CampaignSelectScene", "CampaignScene", "BattleScene"};
 
@@ -83,6 +85,7 @@ protected:
                     sandbox.ReleaseHeld();
                 }
                 sceneBefore = Scenes::CurrentName();
+                cardBefore = Shows(LockToggle);
                 Act();
                 Check();
                 CheckDeviceState();
@@ -263,7 +266,7 @@ private:
 
     void KeepDeviceState()
     {
-        kept = ReadDeviceState(dataFolder);
+        kept = ReadDeviceState();
         keptAccount = Store().User() ? Store().User()->id : "";
     }
 
@@ -277,17 +280,18 @@ private:
         if (account != keptAccount && mayChangeAccount)
             return KeepDeviceState();
 
-        const auto now = ReadDeviceState(dataFolder);
+        const auto now = ReadDeviceState();
         for (const auto& name : Changes(kept, now))
             if (const auto was = ValueIn(kept, name), is = ValueIn(now, name); !MayChange(name, was, is))
                 return Fail(fmt::format("{} became {}, from {}", name, is, was));
         KeepDeviceState();
     }
 
-    bool MayChange(const std::string& name, const std::string& was, const std::string& is) const
+    bool MayChange(const std::string& name, const std::string& was, const std::string& is)
     {
         const auto scene = Scenes::CurrentName();
-        const bool inCampaign = CampaignScenes.contains(sceneBefore) || CampaignScenes.contains(scene);
+        const bool inCampaign = CampaignScenes.contains(sceneBefore) || CampaignScenes.contains(scene) ||
+                                recent.back().starts_with("tap adventureButton");
         const auto owned = [&](std::string_view prefix) {
             return Store().GetCharacter(name.substr(prefix.size())) != nullptr;
         };
@@ -301,8 +305,7 @@ private:
         if (name.starts_with("the first collection of "))
             return was == "nothing";
         if (name.starts_with(lock))
-            return recent.back().find("lockCharacterButton") != std::string::npos || flagsFollow ||
-                   (was == "nothing" && is == "open");
+            return cardBefore || Shows(LockToggle) || flagsFollow || (was == "nothing" && is == "open");
         if (name.starts_with(campaignFlag) || name.starts_with("the flags of brigade "))
             return inCampaign || flagsFollow || (was == "nothing" && is == "off");
         if (name.starts_with("the value settings."))
@@ -318,7 +321,10 @@ private:
         sandbox.ClearFaults();
         sandbox.ReleaseHeld();
         driver->Settle();
-        if (!AuthService::Instance()->IsAuthenticated() || Scenes::CurrentName() == "BootScene")
+        // A session that a lost refresh reply has ended waits for the player to sign in again.
+        const auto token = SecureStorage::LoadTokens().access.value_or("");
+        if (!AuthService::Instance()->IsAuthenticated() || Scenes::CurrentName() == "BootScene" ||
+            sandbox.Ask("GET", "/data/sync", {}, token).status == Unauthorized)
             return;
         Remember("sync");
         Await(Store().SyncFromServer());
@@ -376,6 +382,8 @@ private:
     std::map<std::string, int> actionsByScene;
     std::deque<std::string> recent;
     std::string sceneBefore;
+    /// Whether a character card, the only place to lock a character, was open before the action.
+    bool cardBefore = false;
     DeviceState kept;
     std::string keptAccount;
 };

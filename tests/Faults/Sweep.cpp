@@ -235,7 +235,7 @@ SweepTest::Outcome SweepTest::Run(const Journey& journey, const Failure& failure
     driver->options.firstScene = "BootScene";
     driver->Settle();
     TakeDefects();
-    const auto before = ReadDeviceState(dataFolder);
+    const auto before = ReadDeviceState();
     const auto unhandledBefore = LinesLogged("Unhandled failure").size();
 
     sandbox.ForgetRequests();
@@ -300,7 +300,7 @@ SweepTest::Outcome SweepTest::Run(const Journey& journey, const Failure& failure
         CheckWrites(*clean, outcome);
         CheckDeviceState(before, *clean, outcome);
     }
-    outcome.device = ReadDeviceState(dataFolder);
+    outcome.device = ReadDeviceState();
     CheckCache(outcome);
     for (const auto& defect : TakeDefects())
         outcome.findings.push_back("a defect after the faults: " + defect);
@@ -369,7 +369,7 @@ void SweepTest::Recover()
 
 void SweepTest::CheckDeviceState(const DeviceState& before, const Outcome& clean, Outcome& outcome) const
 {
-    const auto now = ReadDeviceState(dataFolder);
+    const auto now = ReadDeviceState();
     for (const auto& name : Changes(before, now))
     {
         const auto was = ValueIn(before, name);
@@ -395,6 +395,10 @@ void SweepTest::CheckCache(Outcome& outcome)
         const auto path = fmt::format("{}/user_cache.json", dataFolder);
         if (ToJson(*FromJson<UserDataBundle>(Files::Read(path))) != ToJson(Store().ToBundle()))
             outcome.findings.push_back("the cache file differs from the store");
+        const auto flags = FromJson<LocalStateBundle>(Files::Read(fmt::format("{}/local_state.json", dataFolder)));
+        if (ToJson(flags ? *flags : LocalStateBundle{}) !=
+            ToJson(LocalStateBundle{Store().CharacterFlags().Values(), Store().BrigadeFlags().Values()}))
+            outcome.findings.push_back("the local-state file differs from the store");
     }
     catch (const std::exception& error)
     {
