@@ -48,10 +48,7 @@ std::vector<Json> IncreaseCapacity(Call& call, const Json& effect)
     const int before = Stats::Get(call.world, call.AccountId(), Stats::Capacity).at("max_value");
     const int after = before + effect.at("value").get<int>();
     Stats::SetCapacity(call.world, call.AccountId(), after);
-    return {Json{{"old_value", before},
-                 {"new_value", after},
-                 {"old_capacity", before},
-                 {"new_capacity", after}}};
+    return {Json{{"old_value", before}, {"new_value", after}, {"old_capacity", before}, {"new_capacity", after}}};
 }
 
 /// Heals the wounded, or revives the fallen, by the effect's value in percent of their HP.
@@ -70,9 +67,8 @@ std::vector<Json> RestoreHealth(Call& call, const Json& effect)
         if (before == most || (before == 0) != (effect.at("effectType") == "Revive"))
             continue;
         stats["currentHP"] = std::min(most, before + most * effect.at("value").get<int>() / 100);
-        outcomes.push_back({{"target_id", character->at("id")},
-                            {"hp_before", before},
-                            {"hp_after", stats["currentHP"]}});
+        outcomes.push_back(
+            {{"target_id", character->at("id")}, {"hp_before", before}, {"hp_after", stats["currentHP"]}});
     }
     if (outcomes.empty())
         throw Refusal("Nobody needs this now");
@@ -87,9 +83,12 @@ struct EffectKind
 };
 
 const std::map<std::string, EffectKind> Effects{
-    {"RestoreEnergy", {RestoreStat, 0}},         {"RestoreHP", {RestoreHealth, 1}},
-    {"Revive", {RestoreHealth, 2}},              {"RestoreMorale", {RestoreStat, 3}},
-    {"IncreaseCapacity", {IncreaseCapacity, 4}}, {"ConvertFamiliar", {ConvertFamiliar, 5}},
+    {"RestoreEnergy", {RestoreStat, 0}},
+    {"RestoreHP", {RestoreHealth, 1}},
+    {"Revive", {RestoreHealth, 2}},
+    {"RestoreMorale", {RestoreStat, 3}},
+    {"IncreaseCapacity", {IncreaseCapacity, 4}},
+    {"ConvertFamiliar", {ConvertFamiliar, 5}},
 };
 
 Reply UseItem(Call& call)
