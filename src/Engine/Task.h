@@ -116,11 +116,16 @@ public:
         {
         }
 
-        /// A plain owner can neither stay in memory for its coroutines nor end their waits before its members
-        /// go: let a scene object own them.
+        // Chosen, and refused, rather than deleted: a coroutine whose promise has no usable constructor for its
+        // parameters quietly takes the default one.
         template <class Object, class... Parameters>
             requires(std::is_base_of_v<LifetimeOwner, Object> && !std::is_base_of_v<SceneObject, Object>)
-        explicit promise_type(const Object& object, const Parameters&...) = delete;
+        explicit promise_type(const Object& /*object*/, const Parameters&...) : PromiseResult<T>(nullptr)
+        {
+            static_assert(std::is_base_of_v<SceneObject, Object>,
+                          "A plain owner can neither stay in memory for its coroutine nor end its waits before its "
+                          "members go: let a scene object own it");
+        }
 
         Task get_return_object() { return Task(this->state); }
 

@@ -1,6 +1,5 @@
 #include "Engine/Clock.h"
 #include "Engine/Event.h"
-#include "Engine/SceneObject.h"
 #include "Engine/Time.h"
 #include "Support/GameTest.h"
 
@@ -13,14 +12,6 @@ namespace
 struct Owner : LifetimeOwner
 {
 };
-
-struct Screen : SceneObject
-{
-};
-
-// A plain owner would free its members under a reply that comes later, or under the unwinding of its waits.
-static_assert(!std::is_constructible_v<Task<>::promise_type, const Owner&, int>);
-static_assert(std::is_constructible_v<Task<>::promise_type, const Screen&, int>);
 
 Task<> CountSeconds(std::shared_ptr<int> seconds)
 {
