@@ -1,15 +1,24 @@
 #include "Game.h"
 
+#include "Engine/Log.h"
 #include "Engine/Quick/Stage.h"
+#include "Engine/Task.h"
 
 namespace Vessalin
 {
 Game::Game(QQuickWindow& window, const Options& options)
-    : stage(std::make_unique<Stage>(window, options.clock, options.seed))
+    : stage(std::make_unique<Stage>(window, options.clock, options.seed)), coroutinesBefore(LiveCoroutines())
 {
     Platform::Configure(options.platform);
     stage->Start(options.firstScene);
 }
 
-Game::~Game() = default;
+Game::~Game()
+{
+    stage.reset();
+    // Every wait ends with the run: for a frame, a timer or the player with its owner, for a request with the
+    // connection.
+    if (const int waiting = LiveCoroutines() - coroutinesBefore; waiting > 0)
+        Log::Defect("Coroutines still waiting after the end of the run, for what nothing will complete: {}", waiting);
+}
 } // namespace Vessalin

@@ -29,5 +29,6 @@ public:
 
 private:
     std::unique_ptr<Stage> stage;
+    int coroutinesBefore = 0;
 };
 } // namespace Vessalin

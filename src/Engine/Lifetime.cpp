@@ -108,5 +108,9 @@ void RunFor(const std::shared_ptr<Lifetime>& lifetime, const std::function<void(
     {
         Log::Error("Unhandled failure: {}", error.what());
     }
+    catch (...)
+    {
+        Log::Error("Unhandled failure of a type that is no std::exception");
+    }
 }
 } // namespace Vessalin

@@ -9,7 +9,8 @@ namespace Vessalin
 class TaskState;
 
 /// Unwinds a coroutine whose wait has ended with its owner. It is deliberately no `std::exception`:
-/// `catch (const std::exception&)` lets it pass, and nothing logs it. Never write `catch (...)`.
+/// `catch (const std::exception&)` lets it pass, and nothing logs it. Never write `catch (...)`, which would
+/// stop it; `RunFor`, where every failure ends, is the one place that lets it pass first.
 struct Cancelled
 {
 };
@@ -65,7 +66,8 @@ private:
 };
 
 /// Base of whatever subscribes to events or owns waits. A plain object that derives from it belongs to the
-/// scene object on whose behalf it was made.
+/// scene object on whose behalf it was made, and has no member coroutine: it ends its waits only once its
+/// members have gone, so only a scene object may own one.
 class LifetimeOwner
 {
 public:

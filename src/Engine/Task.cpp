@@ -1,7 +1,21 @@
 #include "Engine/Task.h"
 
+#include "Engine/SceneObject.h"
+
+#include <atomic>
+
 namespace Vessalin
 {
+namespace
+{
+std::atomic<int> liveCoroutines = 0;
+} // namespace
+
+int LiveCoroutines()
+{
+    return liveCoroutines;
+}
+
 TaskState::~TaskState()
 {
     if (failure && !observed)
@@ -37,13 +51,19 @@ void TaskState::Cancel()
 
 void TaskState::RethrowFailure()
 {
-    observed = true;
-    if (failure)
-        std::rethrow_exception(failure);
+    if (const auto seen = TakeFailure())
+        std::rethrow_exception(seen);
 }
 
-PromiseBase::PromiseBase(const LifetimeOwner* object)
+std::exception_ptr TaskState::TakeFailure()
 {
+    observed = true;
+    return failure;
+}
+
+PromiseBase::PromiseBase(const SceneObject* object)
+{
+    ++liveCoroutines;
     auto lifetime = Lifetime::Current();
     if (object && !(lifetime && lifetime->IsRoutineOf(*object->GetLifetime())))
         lifetime = object->GetLifetime();
@@ -52,7 +72,10 @@ PromiseBase::PromiseBase(const LifetimeOwner* object)
     callerLifetime = Lifetime::Exchange(std::move(lifetime));
 }
 
-PromiseBase::~PromiseBase() = default;
+PromiseBase::~PromiseBase()
+{
+    --liveCoroutines;
+}
 
 void PromiseBase::Suspend(TaskState& awaited, std::coroutine_handle<> self)
 {
@@ -80,15 +103,13 @@ Task<> Routine::Start(const std::function<Task<>()>& body)
     const Lifetime::Scope scope(thisRun);
     auto started = body();
     if (run == thisRun)
-        task = started;
-    // A kept task would otherwise hide its failure until the next start.
-    IgnoreResult(started);
+        running = started.state;
     return started;
 }
 
 void Routine::Stop()
 {
-    task = {};
+    running.reset();
     if (const auto stopped = std::exchange(run, nullptr))
         stopped->End();
 }

@@ -11,6 +11,11 @@
 
 namespace Vessalin
 {
+class SceneObject;
+
+/// Coroutine frames in memory. Once a run has ended, those left wait for what nothing will complete.
+int LiveCoroutines();
+
 /// The part of a task that does not depend on its result's type.
 class TaskState
 {
@@ -27,6 +32,7 @@ public:
     void Settle(std::exception_ptr error = nullptr);
     void Cancel();
     void RethrowFailure();
+    std::exception_ptr TakeFailure();
 
 private:
     struct Waiter
@@ -52,7 +58,7 @@ class PromiseBase
 {
 public:
     /// A member coroutine belongs to its object, any other to its caller.
-    explicit PromiseBase(const LifetimeOwner* object);
+    explicit PromiseBase(const SceneObject* object);
     PromiseBase(const PromiseBase&) = delete;
     PromiseBase& operator=(const PromiseBase&) = delete;
     ~PromiseBase();
@@ -105,9 +111,20 @@ public:
         promise_type() : PromiseResult<T>(nullptr) {}
 
         template <class Object, class... Parameters>
-            requires std::is_base_of_v<LifetimeOwner, Object>
+            requires std::is_base_of_v<SceneObject, Object>
         explicit promise_type(const Object& object, const Parameters&...) : PromiseResult<T>(&object)
         {
+        }
+
+        // Chosen, and refused, rather than deleted: a coroutine whose promise has no usable constructor for its
+        // parameters quietly takes the default one.
+        template <class Object, class... Parameters>
+            requires(std::is_base_of_v<LifetimeOwner, Object> && !std::is_base_of_v<SceneObject, Object>)
+        explicit promise_type(const Object& /*object*/, const Parameters&...) : PromiseResult<T>(nullptr)
+        {
+            static_assert(std::is_base_of_v<SceneObject, Object>,
+                          "A plain owner can neither stay in memory for its coroutine nor end its waits before its "
+                          "members go: let a scene object own it");
         }
 
         Task get_return_object() { return Task(this->state); }
@@ -137,9 +154,13 @@ public:
 
     // The awaiter holds a copy, so a member task may be replaced while it is awaited.
     auto operator co_await() const { return Awaiter{*this}; }
+    /// Awaiting this waits for the end without throwing, and yields the failure, if any.
+    auto Settled() const { return SettledAwaiter{{*this}}; }
 
 private:
+    friend class Routine;
     struct Awaiter;
+    struct SettledAwaiter;
 
     std::shared_ptr<TaskResult<T>> state;
 };
@@ -157,6 +178,12 @@ struct Task<T>::Awaiter
     {
         self.promise().Suspend(*task.state, self);
     }
+};
+
+template <class T>
+struct Task<T>::SettledAwaiter : Awaiter
+{
+    std::exception_ptr await_resume() const { return this->task.state ? this->task.state->TakeFailure() : nullptr; }
 };
 
 /// A task that is completed by hand, as by the player's answer. Only the first completion counts. Whoever waits
@@ -211,17 +238,8 @@ Task<> WhenAll(std::vector<Task<T>> tasks)
 {
     std::exception_ptr firstFailure;
     for (const auto& task : tasks)
-    {
-        try
-        {
-            co_await task;
-        }
-        catch (...)
-        {
-            if (!firstFailure)
-                firstFailure = std::current_exception();
-        }
-    }
+        if (auto failure = co_await task.Settled(); failure && !firstFailure)
+            firstFailure = std::move(failure);
     if (firstFailure)
         std::rethrow_exception(firstFailure);
 }
@@ -250,12 +268,17 @@ public:
     /// Stops the running one first: `fade.Start([this] { return FadeOut(); })`.
     Task<> Start(const std::function<Task<>()>& body);
     void Stop();
-    bool IsRunning() const { return task.IsRunning(); }
+    bool IsRunning() const
+    {
+        const auto state = running.lock();
+        return state && !state->IsDone();
+    }
 
 private:
     std::shared_ptr<Lifetime> owner;
     std::shared_ptr<Lifetime> run;
-    Task<> task;
+    // Not a task: a kept one would hide its failure, or report one that its caller handled.
+    std::weak_ptr<TaskState> running;
 };
 
 /// Runs an action when a block ends, however it ends.

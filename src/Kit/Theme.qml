@@ -54,5 +54,7 @@ QtObject {
     readonly property int edge: 2
     readonly property int touch: 132
     readonly property int titleBarHeight: 180
+    // Below a portrait in a grid: two lines of its name.
+    readonly property int portraitCaptionHeight: 96
     readonly property real disabledOpacity: 0.45
 }

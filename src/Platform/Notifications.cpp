@@ -43,14 +43,22 @@ public:
 
     Slot& SlotOf(int id) { return slots.try_emplace(id, this).first->second; }
 
-    Task<> Fire(int id, std::string title, std::string text)
+    // Static, as a plain owner keeps no coroutine of its own: its timers end with it, and it is asked for again
+    // after each wait.
+    static Task<> Fire(int id, std::string title, std::string text)
     {
-        const auto secondsLeft = [&] { return SlotOf(id).fireTime.SecondsSince(Time::UtcNow()); };
+        const auto secondsLeft = [id] { return Instance()->SlotOf(id).fireTime.SecondsSince(Time::UtcNow()); };
         while (secondsLeft() > 0)
             co_await DelayRealtime(std::min(secondsLeft(), RecheckSeconds));
-        if (!Platform::Options().reachesDesktop)
-            co_return;
+        if (Platform::Options().reachesDesktop)
+            Instance()->Show(id, title, text);
+    }
 
+    Channel channel;
+
+private:
+    void Show(int id, const std::string& title, const std::string& text)
+    {
         const QVariantMap hints{{"category", "x-vessalin." + ToQt(channel.id)}};
         const auto call = Call("Notify", {"Vessalin", SlotOf(id).shownAs, QString(), ToQt(title), ToQt(text),
                                           QStringList(), hints, ServicesOwnTimeout});
@@ -64,9 +72,6 @@ public:
         });
     }
 
-    Channel channel;
-
-private:
     std::map<int, Slot> slots;
     QObject replies;
 };
@@ -86,7 +91,7 @@ void Post(int id, const std::string& title, const std::string& text, DateTime fi
 {
     auto& slot = Desktop::Instance()->SlotOf(id);
     slot.fireTime = fireTime;
-    slot.timer.Start([&] { return Desktop::Instance()->Fire(id, title, text); });
+    slot.timer.Start([&] { return Desktop::Fire(id, title, text); });
 }
 
 void Cancel(int id)

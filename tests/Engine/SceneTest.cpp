@@ -78,7 +78,11 @@ public:
 
     Task<> Ask()
     {
-        const Finally note([] { trace.emplace_back("question unwound"); });
+        // It reads a member, which its object keeps in memory while it unwinds.
+        const Finally note([this] {
+            label.SetText("unwound");
+            trace.emplace_back("question unwound");
+        });
         co_await popup->Ask();
     }
 

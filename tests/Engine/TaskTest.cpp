@@ -3,23 +3,29 @@
 #include "Engine/Time.h"
 #include "Support/GameTest.h"
 
+#include <gmock/gmock.h>
+
 namespace Vessalin
 {
 namespace
 {
 struct Owner : LifetimeOwner
 {
-    Task<> CountSeconds()
-    {
-        while (true)
-        {
-            co_await Delay(1);
-            ++seconds;
-        }
-    }
-
-    int seconds = 0;
 };
+
+Task<> CountSeconds(std::shared_ptr<int> seconds)
+{
+    while (true)
+    {
+        co_await Delay(1);
+        ++*seconds;
+    }
+}
+
+Task<> Follow(Task<> task)
+{
+    co_await task;
+}
 
 Task<int> Doubled(Task<int> number)
 {
@@ -30,6 +36,18 @@ Task<> Failing()
 {
     throw std::runtime_error("it broke");
     co_return;
+}
+
+Task<> FailingStrangely()
+{
+    throw 7;
+    co_return;
+}
+
+Task<> FailingLater()
+{
+    co_await Delay(1);
+    throw std::runtime_error("it broke later");
 }
 
 class TaskTest : public GameTest
@@ -61,17 +79,40 @@ TEST_F(TaskTest, JoiningWaitsForAllAndAFailureIsThrownOrLogged)
 
     Failing();
     EXPECT_TRUE(Logged("it broke"));
+    FailingStrangely();
+    EXPECT_TRUE(Logged("no std::exception"));
+}
+
+TEST_F(TaskTest, ARoutinesFailureIsLoggedOnlyWhenItsCallerLeavesIt)
+{
+    Owner owner;
+    Routine routine(&owner);
+    EXPECT_THROW(Await(routine.Start(FailingLater)), std::runtime_error);
+    routine.Start(FailingLater);
+    driver->Wait(1.5);
+    EXPECT_EQ(LinesLogged("it broke later").size(), 1);
+}
+
+TEST_F(TaskTest, AWaitLeftWhenTheGameEndsIsADefect)
+{
+    const auto source = TaskSource<>::Unowned();
+    const auto waiting = Follow(source.GetTask());
+    driver.reset();
+    EXPECT_THAT(TakeDefects(), testing::ElementsAre(testing::HasSubstr("still waiting after the end of the run")));
+    source.Complete();
+    EXPECT_FALSE(waiting.IsRunning());
 }
 
 TEST_F(TaskTest, ARoutineRunsOnceAndStopsWithItsOwner)
 {
     Owner owner;
     Routine routine(&owner);
-    routine.Start([&] { return owner.CountSeconds(); });
+    const auto seconds = std::make_shared<int>(0);
+    routine.Start([&] { return CountSeconds(seconds); });
     driver->Wait(0.5);
-    routine.Start([&] { return owner.CountSeconds(); });
+    routine.Start([&] { return CountSeconds(seconds); });
     driver->Wait(2.4);
-    EXPECT_EQ(owner.seconds, 2);
+    EXPECT_EQ(*seconds, 2);
 
     owner.GetLifetime()->End();
     EXPECT_FALSE(routine.IsRunning());

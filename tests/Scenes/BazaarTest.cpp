@@ -225,10 +225,16 @@ TEST_F(BazaarTest, TheComposerOffersOnlyWhatCanBeTraded)
 
     Tap("termSlot#1>selectButton");
     Tap("characterButton");
-    for (const auto* text : {"e", "  ", "crimson"})
+    // A dragon is one character, though two units of UTF-16.
+    for (const auto& [text, says] :
+         std::vector<std::pair<std::string, std::string>>{{"e", "Type at least two letters of its name."},
+                                                          {"  ", "Type at least two letters of its name."},
+                                                          {"\U0001F409", "Type at least two letters of its name."},
+                                                          {"crimson", "No familiar goes by that name."}})
     {
         Type("searchInput", text);
         EXPECT_FALSE(Shows("pickerRow")) << text;
+        EXPECT_EQ(TextOf("emptyText"), says) << text;
     }
     Type("searchInput", "EMBER");
     driver->Wait(0.1);

@@ -2,6 +2,8 @@
 #include "Scenes/LoadingScreen/LoadingScreen.h"
 #include "Support/HomeTest.h"
 
+#include <algorithm>
+
 namespace Vessalin
 {
 namespace
@@ -25,6 +27,22 @@ protected:
         Tap("brigadeDropdown");
         Tap('"' + option + '"');
         UntilGone("option");
+    }
+
+    /// Scrolls the picker down as a player would, until the name shows or the list ends.
+    bool ScrollPickerTo(const std::string& name)
+    {
+        for (Texts before;;)
+        {
+            const auto shown = driver->TextsOf("pickerItem");
+            if (std::ranges::find(shown, name) != shown.end())
+                return true;
+            if (shown == before)
+                return false;
+            before = shown;
+            driver->Swipe("picker>grid", {0, 500});
+            driver->Wait(1);
+        }
     }
 
     void Leave(const std::string& answer)
@@ -66,7 +84,10 @@ TEST_F(FormationTest, APlayerBuildsASecondBrigadeAndFindsItAfterARestart)
     Tap("\"Valley\"");
 
     Tap("slotTile#1");
-    EXPECT_FALSE(Shows("pickerItem>\"Ember Drake\"")) << "it already stands in the brigade";
+    EXPECT_FALSE(ScrollPickerTo("Ember Drake")) << "it already stands in the brigade";
+    Tap("cancelButton");
+    Tap("slotTile#1");
+    ASSERT_TRUE(ScrollPickerTo("Shrine Fox"));
     Tap("pickerItem>\"Shrine Fox\"");
     expected[0] = "Shrine Fox";
     Tap("slotTile#2");

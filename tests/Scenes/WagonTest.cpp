@@ -1,3 +1,4 @@
+#include "Scenes/Wagon/WagonEntryPrefab.h"
 #include "Support/TradeTest.h"
 #include "sandbox/model/Characters.h"
 #include "sandbox/model/Deliveries.h"
@@ -52,6 +53,26 @@ TEST_F(WagonTest, RewardsAreListedByExpiryAndClaimedOneByOne)
     Tap("okButton");
     EXPECT_EQ(Owned("frost-bear").size(), 1U);
     EXPECT_THAT(driver->TextsOf("amountText"), ElementsAre("x4", "x5"));
+    EXPECT_EQ(CacheDifference(), "");
+}
+
+TEST_F(WagonTest, AClaimedRowBooksItsRewardOnceAndCannotBeClaimedAgain)
+{
+    OpenLoadedWagon();
+    Tap("claimButton#2");
+    ASSERT_TRUE(Shows("okButton"));
+    EXPECT_FALSE(driver->CanReach("claimButton#2"));
+    EXPECT_FALSE(driver->CanReach("claimAllButton"));
+    EXPECT_FALSE(driver->Find("claimButton#2").IsInteractable());
+
+    // The row hands its reward over with its first claim, whatever calls it again.
+    const auto row = SceneObject::Share(driver->Find("wagonRow#2").Carried<WagonEntryPrefab>());
+    const auto again = row->Claim();
+    EXPECT_FALSE(again.IsRunning());
+    Tap("okButton");
+    EXPECT_FALSE(Shows("okButton"));
+    EXPECT_EQ(CountOf("trail-tonic"), 53);
+    EXPECT_EQ(Sent("POST /wagon/*"), 1);
     EXPECT_EQ(CacheDifference(), "");
 }
 

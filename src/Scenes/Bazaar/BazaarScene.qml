@@ -49,7 +49,7 @@ GameScreen {
     SelectionPicker {
         picker: "CharacterDataPickerUI"
         title: "Which Familiar?"
-        emptyText: search.trim().length < 2 ? "Type at least two letters of its name." : "No familiar goes by that name."
+        emptyText: wantsMoreLetters ? "Type at least two letters of its name." : "No familiar goes by that name."
         columns: 2
         rowHeight: 216
         rowTemplate: BazaarCharacterRow { kind: "CharacterDataPickerItem" }

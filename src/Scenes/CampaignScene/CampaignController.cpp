@@ -26,6 +26,8 @@
 #include "Scenes/WorldMaps/WorldDatabase.h"
 #include "Scenes/etc/MenuButtons.h"
 
+#include <set>
+
 namespace Vessalin
 {
 namespace
@@ -34,6 +36,12 @@ constexpr double ProgressRetrySeconds = 1;
 constexpr double ArrivalSeconds = 1;
 constexpr int EnergyPerMove = 1;
 constexpr int NotFound = 404;
+
+/// The campaigns whose missing region has been told this run, as the map of one opens again and again.
+struct CampaignsWithoutRegion : PerRun<CampaignsWithoutRegion>
+{
+    std::set<std::string> told;
+};
 
 template <class T>
 struct Lookup
@@ -131,7 +139,7 @@ void CampaignController::ShowZone() const
         titleText.SetText(zone->name);
     if (const auto* region = world->GetRegionFromBiome(campaignId))
         AudioManager::Instance()->PlayMusic(region->regionMusic);
-    else
+    else if (CampaignsWithoutRegion::Instance()->told.insert(campaignId).second)
         Log::Warning("No region found for campaign {}", campaignId);
 }
 

@@ -2,17 +2,17 @@ import QtQuick
 import Kit
 import Game
 
-// A portrait above its name, for a grid; give it a width.
+// A portrait above its name, for a picker's grid: give it Theme.portraitCaptionHeight below a portrait's height.
 TapArea {
     id: item
 
+    // The scene object that it carries.
+    property string kind: "CharacterPickerItem"
     readonly property alias levelText: portrait.levelText
 
     objectName: "pickerItem"
-    width: 220
-    height: caption.y + caption.height
 
-    Carries { type: "CharacterPickerItem" }
+    Carries { type: item.kind }
 
     CharacterPortrait {
         id: portrait
@@ -24,9 +24,8 @@ TapArea {
 
     Paragraph {
         id: caption
-        anchors { top: portrait.bottom; topMargin: 6 }
+        anchors { top: portrait.bottom; topMargin: 6; bottom: item.bottom }
         width: item.width
-        height: 78
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.smallSize
         lineHeight: 0.95

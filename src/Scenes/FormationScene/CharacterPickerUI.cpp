@@ -1,44 +1,46 @@
 #include "Scenes/FormationScene/CharacterPickerUI.h"
 
+#include "DataManager/StaticDataManager.h"
 #include "DataManager/UserDataManager.h"
-#include "Scenes/FormationScene/CharacterPickerItem.h"
+#include "Scenes/CharacterView/CharacterPortrait.h"
 #include "Scenes/FormationScene/FormationEditorController.h"
 
 namespace Vessalin
 {
+/// A character of the list: its portrait, level and name.
+class CharacterPickerItem : public CharacterPickerUI::Row
+{
+    void Show(const Entry& character) override
+    {
+        const auto data = StaticDataManager::Instance()->TypeOf(*character);
+        portrait->Show(data);
+        button.SetInteractable(data != nullptr);
+        button.SetText(data ? data->name : "");
+        levelText.SetText(data ? fmt::format("LV{}", character->level) : "");
+    }
+
+    Ref<CharacterPortrait> portrait = Bind("portrait");
+    Label levelText = Bind("levelText");
+};
+
 REGISTER_SCENE_OBJECT(CharacterPickerUI);
+REGISTER_SCENE_OBJECT(CharacterPickerItem);
 
 void CharacterPickerUI::OnCreated()
 {
-    Self().Hide();
-    cancelButton.OnClick(this, &CharacterPickerUI::Cancel);
+    SelectionPickerBase::OnCreated();
     removeButton.OnClick(this, &CharacterPickerUI::RemoveCharacter);
 }
 
-Task<Ptr<PlayerCharacter>> CharacterPickerUI::PickCharacter(const FormationEditState& state, const FormationSlot& slot)
+auto CharacterPickerUI::PickCharacter(const FormationEditState& state, const FormationSlot& slot) -> Task<Entry>
 {
-    pickerTask = TaskSource<Ptr<PlayerCharacter>>(this);
     currentSlot = slot;
     removeButton.SetInteractable(state.AssignmentOf(slot).has_value());
-    BuildList(state);
-    Self().Show();
-    return pickerTask.GetTask();
-}
-
-void CharacterPickerUI::BuildList(const FormationEditState& state)
-{
-    contentParent.DestroyChildren();
-    list.ScrollToStart();
+    Entries free;
     for (const auto& [id, character] : UserDataManager::Instance()->Characters())
         if (!state.Holds(id))
-            Instantiate<CharacterPickerItem>(itemPrefab, contentParent)
-                ->Setup(character, [this](const Ptr<PlayerCharacter>& chosen) { SelectCharacter(chosen); });
-}
-
-void CharacterPickerUI::SelectCharacter(const Ptr<PlayerCharacter>& character)
-{
-    Self().Hide();
-    pickerTask.Complete(character);
+            free.push_back(character);
+    return Pick(std::move(free));
 }
 
 void CharacterPickerUI::RemoveCharacter()

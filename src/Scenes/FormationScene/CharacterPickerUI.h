@@ -1,30 +1,23 @@
 #pragma once
 
-#include "Engine/SceneObject.h"
+#include "DataManager/Models/PlayerCharacter.h"
 #include "Scenes/FormationScene/FormationEditState.h"
+#include "Scenes/etc/SelectionPickerBase.h"
 
 namespace Vessalin
 {
 /// The list of the characters that could fill a slot.
-class CharacterPickerUI : public SceneObject, public Single<CharacterPickerUI>
+class CharacterPickerUI : public SelectionPickerBase<PlayerCharacter>, public Single<CharacterPickerUI>
 {
 public:
-    /// Yields null after cancel or remove. A pick still pending is abandoned.
-    Task<Ptr<PlayerCharacter>> PickCharacter(const FormationEditState& state, const FormationSlot& slot);
-    void Cancel() { SelectCharacter(nullptr); }
+    /// Yields null after cancel or remove, or when another pick takes this one's place.
+    Task<Entry> PickCharacter(const FormationEditState& state, const FormationSlot& slot);
 
 private:
     void OnCreated() override;
-    void BuildList(const FormationEditState& state);
-    void SelectCharacter(const Ptr<PlayerCharacter>& character);
     void RemoveCharacter();
 
-    Template itemPrefab = Bind("itemPrefab");
-    ScrollView list = Bind("list");
-    Element contentParent = Bind("contentParent");
-    Button cancelButton = Bind("cancelButton");
     Button removeButton = Bind("removeButton");
-    TaskSource<Ptr<PlayerCharacter>> pickerTask{this};
     FormationSlot currentSlot;
 };
 } // namespace Vessalin

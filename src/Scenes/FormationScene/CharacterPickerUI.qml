@@ -3,33 +3,13 @@ import QtQuick.Layouts
 import Kit
 import Game
 
-Modal {
+SelectionPicker {
+    picker: "CharacterPickerUI"
     title: "Choose a Familiar"
-    tall: true
-    visible: false
-
-    Carries { type: "CharacterPickerUI" }
-
-    ScrollView {
-        id: list
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        emptyText: "Everyone already stands in this brigade."
-
-        Grid {
-            id: contentParent
-            width: list.width
-            columns: 4
-            columnSpacing: Theme.gap
-        }
-    }
-
-    RowLayout {
-        spacing: Theme.gap
-
-        Button { id: cancelButton; Layout.fillWidth: true; Layout.preferredWidth: 1; text: "Cancel" }
-        Button { id: removeButton; Layout.fillWidth: true; Layout.preferredWidth: 1; text: "Remove"; textColor: Theme.dangerText }
-    }
-
-    Component { id: itemPrefab; CharacterPickerItem { width: (list.width - 3 * Theme.gap - Theme.smallGap) / 4 } }
+    searchable: false
+    emptyText: "Everyone already stands in this brigade."
+    columns: 4
+    rowHeight: Math.round(cellWidth * 4 / 3) + Theme.portraitCaptionHeight
+    rowTemplate: CharacterPickerItem {}
+    otherButton: Button { id: removeButton; Layout.fillWidth: true; Layout.preferredWidth: 1; text: "Remove"; textColor: Theme.dangerText }
 }

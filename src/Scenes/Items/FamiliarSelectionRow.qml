@@ -6,7 +6,6 @@ import Game
 Surface {
     id: button
     objectName: "targetRow"
-    height: 216
     flat: true
 
     Carries { type: "FamiliarSelectionItem" }

@@ -7,58 +7,36 @@
 
 namespace Vessalin
 {
-/// One row of the picker.
-class FamiliarSelectionItem : public SceneObject
+/// One row of the picker: who, and how hurt.
+class FamiliarSelectionItem : public FamiliarSelectionView::Row
 {
-public:
-    void Setup(const PlayerCharacter& character, std::function<void()> onSelect)
+    void Show(const Entry& character) override
     {
-        const auto data = StaticDataManager::Instance()->TypeOf(character);
-        if (!data)
-            return;
-        const auto& stats = character.Stats();
+        const auto data = StaticDataManager::Instance()->TypeOf(*character);
+        const auto& stats = character->Stats();
         portrait->Show(data);
-        button.SetText(data->name);
+        button.SetInteractable(data != nullptr);
+        button.SetText(data ? data->name : "");
         healthSlider.SetFill(stats.currentHP, stats.HP);
         healthText.SetText(fmt::format("{}/{}", stats.currentHP, stats.HP));
-        levelText.SetText(fmt::format("LV {}", character.level));
-        button.ReplaceOnClick(this, std::move(onSelect));
+        levelText.SetText(fmt::format("LV {}", character->level));
     }
 
-private:
     Ref<CharacterPortrait> portrait = Bind("portrait");
     Slider healthSlider = Bind("healthSlider");
     Label healthText = Bind("healthText");
     Label levelText = Bind("levelText");
-    Button button = Bind("button");
 };
 
 REGISTER_SCENE_OBJECT(FamiliarSelectionItem);
 REGISTER_SCENE_OBJECT(FamiliarSelectionView);
 
-void FamiliarSelectionView::OnCreated()
+auto FamiliarSelectionView::PickFamiliar(const ItemData& item) -> Task<Entry>
 {
-    cancelButton.OnClick(this, &FamiliarSelectionView::Cancel);
-    Self().Hide();
-}
-
-Task<Ptr<PlayerCharacter>> FamiliarSelectionView::PickFamiliar(const ItemData& item)
-{
-    Cancel();
-    pickerTask = TaskSource<Ptr<PlayerCharacter>>(this);
-    contentParent.DestroyChildren();
+    Entries targets;
     for (const auto& character : UserDataManager::Instance()->Characters().Values())
         if (ItemExtensions::CanAimAt(item, *character))
-            Instantiate<FamiliarSelectionItem>(itemPrefab, contentParent)->Setup(*character, [this, character] {
-                SelectFamiliar(character);
-            });
-    Self().Show();
-    return pickerTask.GetTask();
-}
-
-void FamiliarSelectionView::SelectFamiliar(const Ptr<PlayerCharacter>& familiar)
-{
-    Self().Hide();
-    pickerTask.Complete(familiar);
+            targets.push_back(character);
+    return Pick(std::move(targets));
 }
 } // namespace Vessalin

@@ -1,26 +1,14 @@
 import QtQuick
-import QtQuick.Layouts
 import Kit
 import Game
 
-Modal {
+SelectionPicker {
+    picker: "FamiliarSelectionView"
     objectName: "targetPicker"
     title: "On whom?"
-    tall: true
+    searchable: false
+    emptyText: "Nobody needs this now."
+    rowHeight: 216
+    rowTemplate: FamiliarSelectionRow {}
     z: 11
-
-    Carries { type: "FamiliarSelectionView" }
-
-    ScrollView {
-        id: list
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        emptyText: "Nobody needs this now."
-
-        Column { id: contentParent; spacing: Theme.smallGap }
-    }
-
-    Button { id: cancelButton; text: "Cancel"; Layout.fillWidth: true }
-
-    Component { id: itemPrefab; FamiliarSelectionRow { width: list.width } }
 }

@@ -55,7 +55,7 @@ Task<> ProfileSceneController::SelectProfileBrigade(int index)
 
 Task<> ProfileSceneController::OpenPicturePicker()
 {
-    const auto chosen = co_await ProfilePicturePickerUI::Instance()->PickPicture();
+    const auto chosen = co_await ProfilePicturePickerUI::Instance()->Pick();
     if (!chosen)
         co_return;
     co_await UpdateProfile({.picture = chosen->id});

@@ -2,39 +2,31 @@
 
 #include "DataManager/CollectionManager.h"
 #include "DataManager/StaticDataManager.h"
-#include "Scenes/FormationScene/CharacterPickerItem.h"
+#include "Scenes/CharacterView/CharacterPortrait.h"
 
 namespace Vessalin
 {
+/// A collected type: its portrait and name.
+class ProfilePictureItem : public ProfilePicturePickerUI::Row
+{
+    void Show(const Entry& data) override
+    {
+        portrait->Show(data);
+        button.SetText(data->name);
+    }
+
+    Ref<CharacterPortrait> portrait = Bind("portrait");
+};
+
 REGISTER_SCENE_OBJECT(ProfilePicturePickerUI);
+REGISTER_SCENE_OBJECT(ProfilePictureItem);
 
-void ProfilePicturePickerUI::OnCreated()
+auto ProfilePicturePickerUI::LoadEntries() const -> Entries
 {
-    Self().Hide();
-    cancelButton.OnClick(this, [this] { SelectPicture(nullptr); });
-}
-
-Task<Ptr<const CharacterData>> ProfilePicturePickerUI::PickPicture()
-{
-    pickerTask = TaskSource<Ptr<const CharacterData>>(this);
-    BuildList();
-    Self().Show();
-    return pickerTask.GetTask();
-}
-
-void ProfilePicturePickerUI::BuildList()
-{
-    contentParent.DestroyChildren();
-    list.ScrollToStart();
+    Entries collected;
     for (const auto& [id, entry] : CollectionManager::Instance()->GetAllCharacters())
         if (const auto data = StaticDataManager::Instance()->Characters().Get(entry.characterDataId))
-            Instantiate<CharacterPickerItem>(itemPrefab, contentParent)
-                ->Setup(data, [this](const Ptr<const CharacterData>& chosen) { SelectPicture(chosen); });
-}
-
-void ProfilePicturePickerUI::SelectPicture(const Ptr<const CharacterData>& data)
-{
-    Self().Hide();
-    pickerTask.Complete(data);
+            collected.push_back(data);
+    return collected;
 }
 } // namespace Vessalin

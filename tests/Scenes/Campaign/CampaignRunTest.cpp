@@ -171,6 +171,12 @@ TEST_F(CampaignRunTest, ALargeMapMovesOnlyWhatLiesNearAndItsMinimapFindsThePlaye
     Tap("mapButton");
     const auto view = driver->Find("minimap>scrollRect");
     EXPECT_LT(std::abs(driver->Find("playerIcon").PositionIn(view).y), view.Size().y / 2);
+
+    // It is no zone of the world, which is told once however often its map opens.
+    driver->LoadScene("HomeScene");
+    Tap("adventureButton");
+    UntilMap();
+    EXPECT_EQ(LinesLogged("No region found for campaign").size(), 1);
 }
 
 TEST_F(CampaignRunTest, ARaidIsAnnouncedWithTheBossesOfBothLists)

@@ -8,7 +8,7 @@ namespace Sandbox
 {
 namespace
 {
-/// Carries out one effect of an item, and yields the entries for the reply's "effects".
+/// Carries out one effect of an item, and yields the entries for the reply's "effects", but for their kind.
 using Effect = std::vector<Json> (*)(Call& call, const Json& effect);
 
 /// Each captive comes over with the effect's value as its chance, as long as there is room.
@@ -29,7 +29,7 @@ std::vector<Json> ConvertFamiliar(Call& call, const Json& effect)
         Characters::Transfer(world, Characters::Get(world, id), accountId);
         converted.push_back(id);
     }
-    return {Json{{"effect_type", effect.at("effectType")}, {"converted_ids", converted}}};
+    return {Json{{"converted_ids", converted}}};
 }
 
 std::vector<Json> RestoreStat(Call& call, const Json& effect)
@@ -40,7 +40,7 @@ std::vector<Json> RestoreStat(Call& call, const Json& effect)
     if (before >= stat.at("max_value"))
         throw Refusal("That is full already");
     Stats::Restore(call.world, call.AccountId(), name, effect.at("value"));
-    return {Json{{"effect_type", effect.at("effectType")}, {"old_value", before}, {"new_value", stat.at("value")}}};
+    return {Json{{"old_value", before}, {"new_value", stat.at("value")}}};
 }
 
 std::vector<Json> IncreaseCapacity(Call& call, const Json& effect)
@@ -48,11 +48,7 @@ std::vector<Json> IncreaseCapacity(Call& call, const Json& effect)
     const int before = Stats::Get(call.world, call.AccountId(), Stats::Capacity).at("max_value");
     const int after = before + effect.at("value").get<int>();
     Stats::SetCapacity(call.world, call.AccountId(), after);
-    return {Json{{"effect_type", effect.at("effectType")},
-                 {"old_value", before},
-                 {"new_value", after},
-                 {"old_capacity", before},
-                 {"new_capacity", after}}};
+    return {Json{{"old_value", before}, {"new_value", after}, {"old_capacity", before}, {"new_capacity", after}}};
 }
 
 /// Heals the wounded, or revives the fallen, by the effect's value in percent of their HP.
@@ -71,19 +67,28 @@ std::vector<Json> RestoreHealth(Call& call, const Json& effect)
         if (before == most || (before == 0) != (effect.at("effectType") == "Revive"))
             continue;
         stats["currentHP"] = std::min(most, before + most * effect.at("value").get<int>() / 100);
-        outcomes.push_back({{"effect_type", effect.at("effectType")},
-                            {"target_id", character->at("id")},
-                            {"hp_before", before},
-                            {"hp_after", stats["currentHP"]}});
+        outcomes.push_back(
+            {{"target_id", character->at("id")}, {"hp_before", before}, {"hp_after", stats["currentHP"]}});
     }
     if (outcomes.empty())
         throw Refusal("Nobody needs this now");
     return outcomes;
 }
 
-const std::map<std::string, Effect> Effects{
-    {"ConvertFamiliar", ConvertFamiliar}, {"IncreaseCapacity", IncreaseCapacity}, {"RestoreEnergy", RestoreStat},
-    {"RestoreHP", RestoreHealth},         {"RestoreMorale", RestoreStat},         {"Revive", RestoreHealth},
+struct EffectKind
+{
+    Effect apply;
+    /// The item tables name the kind, and the backend's reply gives it as its number.
+    int number;
+};
+
+const std::map<std::string, EffectKind> Effects{
+    {"RestoreEnergy", {RestoreStat, 0}},
+    {"RestoreHP", {RestoreHealth, 1}},
+    {"Revive", {RestoreHealth, 2}},
+    {"RestoreMorale", {RestoreStat, 3}},
+    {"IncreaseCapacity", {IncreaseCapacity, 4}},
+    {"ConvertFamiliar", {ConvertFamiliar, 5}},
 };
 
 Reply UseItem(Call& call)
@@ -94,7 +99,12 @@ Reply UseItem(Call& call)
     auto outcomes = Json::array();
     for (const auto& effect : item.at("itemEffects"))
         if (const auto known = Effects.find(effect.at("effectType")); known != Effects.end())
-            std::ranges::move(known->second(call, effect), std::back_inserter(outcomes));
+            for (const auto& outcome : known->second.apply(call, effect))
+            {
+                Json entry{{"effect_type", known->second.number}};
+                entry.update(outcome);
+                outcomes.push_back(std::move(entry));
+            }
     if (outcomes.empty())
         throw Refusal("This item cannot be used");
 

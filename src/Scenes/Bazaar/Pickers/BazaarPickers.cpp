@@ -86,6 +86,11 @@ auto CharacterDataPickerUI::Filter(Entries entries, const std::string& search) c
     return types;
 }
 
+bool CharacterDataPickerUI::WantsMoreLetters(const std::string& search) const
+{
+    return Strings::IsBlank(search) || Strings::CountCharacters(search) < FewestSearchLetters;
+}
+
 auto ItemPickerUI::LoadEntries() const -> Entries
 {
     auto items = StaticDataManager::Instance()->Items().Values();

@@ -3,15 +3,15 @@
 #include "DataManager/Models/CharacterData.h"
 #include "DataManager/Models/ItemData.h"
 #include "DataManager/Models/PlayerCharacter.h"
-#include "Scenes/Bazaar/Pickers/SelectionPickerBase.h"
+#include "Scenes/etc/SelectionPickerBase.h"
 
 namespace Vessalin
 {
 /// Picks any type that can be traded, owned or not. It shows nothing until a part of the name is typed.
 class CharacterDataPickerUI : public SelectionPickerBase<CharacterData>, public Single<CharacterDataPickerUI>
 {
-    Entries LoadEntries() const override { return {}; }
     Entries Filter(Entries entries, const std::string& search) const override;
+    bool WantsMoreLetters(const std::string& search) const override;
 };
 
 /// Picks a tradable item.

@@ -6,7 +6,8 @@
 
 namespace Vessalin
 {
-/// A modal list with a search field, from which the player picks one record. Its looks are `SelectionPicker`.
+/// A modal list, with a search field where it helps, from which the player picks one record. Its looks are
+/// `SelectionPicker`. It holds rows only for what is in sight, since its lists grow with the player's belongings.
 template <class T>
 class SelectionPickerBase : public SceneObject
 {
@@ -18,6 +19,8 @@ public:
     class Row : public SceneObject
     {
     public:
+        using Entry = SelectionPickerBase::Entry;
+
         void Setup(const Entry& entry, std::function<void()> callback)
         {
             button.ReplaceOnClick(this, std::move(callback));
@@ -47,11 +50,13 @@ public:
     void Cancel() { Select(nullptr); }
 
 protected:
-    virtual Entries LoadEntries() const = 0;
-    /// The entries to show for a search text.
-    virtual Entries Filter(Entries entries, const std::string& search) const = 0;
+    /// The entries of `Pick()`.
+    virtual Entries LoadEntries() const { return {}; }
+    /// The entries to show for a search text, which stays empty where the looks have no search field.
+    virtual Entries Filter(Entries entries, const std::string& /*search*/) const { return entries; }
+    /// Whether the search text is too short to search by, which the looks may say.
+    virtual bool WantsMoreLetters(const std::string& /*search*/) const { return false; }
 
-private:
     void OnCreated() override
     {
         Self().Hide();
@@ -63,9 +68,12 @@ private:
         });
     }
 
+private:
     void RefreshList()
     {
-        filteredEntries = Filter(allEntries, searchInput.Value());
+        const auto search = searchInput.Value();
+        Self().Set("wantsMoreLetters", WantsMoreLetters(search));
+        filteredEntries = Filter(allEntries, search);
         grid->SetCount(filteredEntries.size());
         grid->ScrollToStart();
     }
