@@ -63,7 +63,8 @@ void CollectionManager::RebuildFromCharacters(const std::vector<Ptr<PlayerCharac
     const auto before = collectedCharacters.size();
     for (const auto& character : characters)
         Add(character->character_data_id);
-    if (collectedCharacters.size() != before)
+    // Each sync brings a file that could not be written up to date.
+    if (collectedCharacters.size() != before || behind)
         Save();
 }
 
@@ -85,6 +86,7 @@ bool CollectionManager::Add(const std::string& characterDataId)
 
 void CollectionManager::Save() const
 {
-    SaveMirrorFile(FilePath(), Json::Parse(ToJson(CollectionData{collectedCharacters.Values()})).DumpIndented());
+    behind =
+        !SaveMirrorFile(FilePath(), Json::Parse(ToJson(CollectionData{collectedCharacters.Values()})).DumpIndented());
 }
 } // namespace Vessalin

@@ -41,5 +41,6 @@ private:
     void Save() const;
 
     Entries collectedCharacters;
+    mutable bool behind = false;
 };
 } // namespace Vessalin

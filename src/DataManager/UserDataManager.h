@@ -144,6 +144,7 @@ private:
     Ptr<PlayerCharacter> FindHero() const;
     void LoadLocalState();
     void SaveLocalState() const;
+    void WriteLocalState() const;
     void CacheChanged() const;
     void FlagsChanged() const;
     PlayerCharacterLocalState& StateOfCharacter(const std::string& id);
@@ -156,5 +157,7 @@ private:
     OrderedMap<std::string, PlayerCharacterLocalState> characterStates;
     OrderedMap<std::string, BrigadeLocalState> brigadeStates;
     bool suppressSave = false;
+    mutable bool cacheBehind = false;
+    mutable bool flagsBehind = false;
 };
 } // namespace Vessalin

@@ -202,14 +202,26 @@ void UserDataManager::EndBatch()
     SaveLocalState();
 }
 
+// A file that could not be written catches up with the next save of either, since only the device holds the flags.
+
 void UserDataManager::SaveCache() const
 {
-    SaveMirrorFile(CachePath(), ToJson(ToBundle()));
+    cacheBehind = !SaveMirrorFile(CachePath(), ToJson(ToBundle()));
+    if (flagsBehind)
+        WriteLocalState();
 }
 
 void UserDataManager::SaveLocalState() const
 {
-    SaveMirrorFile(LocalStatePath(), ToJson(LocalStateBundle{characterStates.Values(), brigadeStates.Values()}));
+    WriteLocalState();
+    if (cacheBehind)
+        cacheBehind = !SaveMirrorFile(CachePath(), ToJson(ToBundle()));
+}
+
+void UserDataManager::WriteLocalState() const
+{
+    flagsBehind =
+        !SaveMirrorFile(LocalStatePath(), ToJson(LocalStateBundle{characterStates.Values(), brigadeStates.Values()}));
 }
 
 void UserDataManager::CacheChanged() const

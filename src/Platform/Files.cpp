@@ -23,8 +23,9 @@ void Require(bool succeeded, std::string_view action, const std::string& path)
 
 bool Fill(QFileDevice& file, std::string_view content)
 {
-    if (const auto& mayWrite = Platform::Options().mayWrite; mayWrite && !mayWrite(file.fileName().toStdString()))
-        return false;
+    if (Stage::Exists())
+        if (const auto& mayWrite = Platform::Options().mayWrite; mayWrite && !mayWrite(file.fileName().toStdString()))
+            return false;
     const QByteArray bytes = QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size()));
     return QFileInfo(file.fileName()).dir().mkpath(".") && file.open(QIODevice::WriteOnly) &&
            file.write(bytes) == bytes.size() && file.flush();

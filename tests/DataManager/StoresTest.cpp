@@ -139,9 +139,9 @@ TEST_F(StoresTest, AFileThatCannotBeWrittenKeepsItsLastContentUntilTheNextSaveCa
     EXPECT_EQ(CharactersOnDisk(), 1U);
     EXPECT_TRUE(TakeDefects().empty());
 
+    // Any save brings both files up to date.
     full = false;
-    Store().SetCharacterLocked("kept", true);
-    Store().AddOrUpdateCharacter(Character("new"));
+    Store().AddOrUpdateStat(std::make_shared<UserStat>(UserStat{.name = UserStatName::ENERGY}));
     Launch("");
     Await(Store().LoadOrSyncAsync());
     EXPECT_TRUE(Store().IsCharacterLocked("kept"));

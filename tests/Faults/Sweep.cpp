@@ -395,7 +395,9 @@ void SweepTest::CheckCache(Outcome& outcome)
         const auto path = fmt::format("{}/user_cache.json", dataFolder);
         if (ToJson(*FromJson<UserDataBundle>(Files::Read(path))) != ToJson(Store().ToBundle()))
             outcome.findings.push_back("the cache file differs from the store");
-        const auto flags = FromJson<LocalStateBundle>(Files::Read(fmt::format("{}/local_state.json", dataFolder)));
+        const auto flagsPath = fmt::format("{}/local_state.json", dataFolder);
+        // A device that has never had a flag keeps no such file.
+        const auto flags = Files::Exists(flagsPath) ? FromJson<LocalStateBundle>(Files::Read(flagsPath)) : nullptr;
         if (ToJson(flags ? *flags : LocalStateBundle{}) !=
             ToJson(LocalStateBundle{Store().CharacterFlags().Values(), Store().BrigadeFlags().Values()}))
             outcome.findings.push_back("the local-state file differs from the store");

@@ -65,6 +65,11 @@ Stage::~Stage()
     currentStage = nullptr;
 }
 
+bool Stage::Exists()
+{
+    return currentStage != nullptr;
+}
+
 Stage& Stage::Current()
 {
     assert(currentStage);

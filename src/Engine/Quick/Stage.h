@@ -27,6 +27,8 @@ public:
     ~Stage();
 
     static Stage& Current();
+    /// Whether a run is under way, for what works outside one too.
+    static bool Exists();
 
     /// Creates the services and overlays, and then the first scene, whose items are made before the overlays so
     /// that its pictures decode meanwhile.
