@@ -243,6 +243,9 @@ TEST_F(BattleJourneyTest, AConversionCannotBeCancelledAndSpendsItsItemEvenInVain
     for (const char* button : {"captiveView>cancelButton", "hbButton", "bmButton"})
         EXPECT_FALSE(driver->Find(button).IsInteractable()) << button;
     sandbox.ReleaseHeld();
+    driver->Until("the banner", [&] { return !Banner().empty(); });
+    EXPECT_EQ(Scenes::CurrentName(), "BattleScene") << "the player hears why before the battle leaves";
+    EXPECT_EQ(Banner(), "None of the captives came over.");
     EXPECT_EQ(WatchUntil("HomeScene"), 0);
     EXPECT_EQ(MeadCount(), mead - 1);
     EXPECT_EQ(sandbox.Requests("POST /items/use/*").at(0).body, R"({"target_familiar_id":null})");
