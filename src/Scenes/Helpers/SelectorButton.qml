@@ -21,8 +21,11 @@ TapArea {
 
     Carries { type: "SelectorButton" }
 
+    // Above its neighbours, so that its glow shows around it.
+    z: frame.visible ? 1 : 0
+
     Picture {
-        anchors { fill: parent; margins: -40 }
+        anchors { fill: parent; margins: -36 }
         source: "Kit/Glow"
         fillMode: Picture.Stretch
         color: frame.color
