@@ -31,8 +31,8 @@ Item {
                     implicitHeight: 96
                     clip: true
 
-                    // Room for an amount wider than its icon.
-                    Row { id: termsContainer; spacing: Theme.gap }
+                    // Room for an amount wider than its icon, also on the first one.
+                    Row { id: termsContainer; spacing: Theme.gap; leftPadding: Theme.smallGap }
                 }
             }
 
