@@ -15,6 +15,8 @@ QtObject {
     readonly property color blackout: "#d9000000"
     readonly property color veil: "#b3100b16"
     readonly property color shade: "#55000000"
+    // Under figures on a bright fill, so that they keep a contrast of 4.5:1.
+    readonly property color dimmer: "#8c000000"
 
     readonly property color gold: "#d9b36a"
     readonly property color heading: "#f3dfae"

@@ -132,6 +132,7 @@ TEST_F(BazaarTest, TwoPlayersTradeAndBothClaimInTheirWagons)
     Store().SetCharacterLocked(wolf, true);
     Enter();
     SearchByName("jade");
+    EXPECT_THAT(driver->TextsOf("offerRow#1>termAmount"), ElementsAre("x50")) << "how many of an item the row asks";
     Tap("offerRow#1>detailsButton");
     Tap("offeredButton");
     Until("okButton");

@@ -5,6 +5,7 @@
 #include "Scenes/Evolve/EvolveSelectionState.h"
 #include "Scenes/Evolve/StatUIPrefab.h"
 #include "Scenes/Helpers/SelectorOrder.h"
+#include "Scenes/UICarousel/UICarousel.h"
 #include "Scenes/Vessalin/EnhanceSelectionState.h"
 
 #include <gtest/gtest.h>
@@ -110,5 +111,24 @@ TEST(RitualRules, TheEvolutionBonusRoundsHalvesToEven)
     for (const auto [target, percent, bonus] :
          {std::array{25, 10, 2}, {35, 10, 4}, {30, 5, 2}, {999, 5, 50}, {0, 5, 0}})
         EXPECT_EQ(StatUIPrefab::BonusFigure(target, percent), bonus) << target;
+}
+TEST(RitualRules, AnOrbitSlotFadesOutBeforeItCouldOverlapTheCentreCard)
+{
+    // A card of 200 by 300 at the centre, and slots of 100 by 100.
+    const Vec2 card{200, 300};
+    const Vec2 slot{100, 100};
+    const float clear = UICarousel::FadeUnits;
+    for (const auto& [centre, visibility] :
+         std::vector<std::pair<Vec2, float>>{{{0, 0}, 0},                      // Behind the card.
+                                             {{140, 0}, 0},                    // Across its edge.
+                                             {{150, 0}, 0},                    // Touching it.
+                                             {{150 + clear / 2, 0}, 0.5F},     // Drawing clear.
+                                             {{150 + clear, 100}, 1},          // Clear beside it.
+                                             {{-150 - clear, -100}, 1},        // Clear on the other side.
+                                             {{0, -200 - clear}, 1},           // Clear below it.
+                                             {{100, 200 + clear / 2}, 0.5F},   // Drawing clear above it.
+                                             {{150 + clear, 200 + clear}, 1}}) // Clear of a corner.
+        EXPECT_FLOAT_EQ(UICarousel::Visibility(centre, slot, {0, 0}, card), visibility) << centre.x << ", " << centre.y;
+    EXPECT_EQ(UICarousel::Visibility({0, 250}, slot, {0, 50}, card), 0) << "measured from the card, wherever it stands";
 }
 } // namespace Vessalin

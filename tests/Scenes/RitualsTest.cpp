@@ -92,6 +92,12 @@ TEST_F(RitualsTest, TheVessalinRitualRaisesSkills)
          {"Aldren the Oathbound", "Silvermane", "Jade Tiger", "Tower Magus", "Cliff Harpy", "Tower Magus"})
         Tap(Tile(name));
     Tap("carousel>'Jade Tiger'");
+    // The one upgraded and the ones consumed tell themselves apart.
+    EXPECT_FALSE(IsDimmed("Ember Drake"));
+    EXPECT_TRUE(Shows(Tile("Ember Drake") + ">upgradedMark"));
+    EXPECT_FALSE(Shows(Tile("Ember Drake") + ">chosenMark"));
+    EXPECT_TRUE(Shows(Tile("Silvermane") + ">chosenMark"));
+    EXPECT_FALSE(Shows(Tile("Silvermane") + ">upgradedMark"));
     EXPECT_EQ(TextOf("experience>valueText"), "1090");
     EXPECT_EQ(TextOf("cost>valueText"), "600");
 

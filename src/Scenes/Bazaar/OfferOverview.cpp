@@ -24,6 +24,7 @@ std::string OfferTerm::Setup(const BazarOfferEntrySummary& entry)
     if (!item)
         Log::Error("Item data not found for id '{}'", entry.itemData_id);
     icon->ShowItem(item);
+    amountText.SetText(fmt::format("x{}", entry.amount.value_or(1)));
     return item ? item->item_name : "";
 }
 

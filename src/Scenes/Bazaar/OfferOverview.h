@@ -16,6 +16,7 @@ public:
 
 private:
     Ref<GoodsIcon> icon = Bind("icon");
+    Label amountText = Bind("amountText");
 };
 
 /// One row of a list of offers. It is filled once.

@@ -31,7 +31,8 @@ Item {
                     implicitHeight: 96
                     clip: true
 
-                    Row { id: termsContainer; spacing: Theme.smallGap }
+                    // Room for an amount wider than its icon, also on the first one.
+                    Row { id: termsContainer; spacing: Theme.gap; leftPadding: Theme.smallGap }
                 }
             }
 

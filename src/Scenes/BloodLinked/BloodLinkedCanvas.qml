@@ -52,8 +52,8 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        BloodLinkedTreePage { id: statsTreeRoot; footroom: selectionPanel.height }
-        BloodLinkedTreePage { id: skillsTreeRoot; footroom: selectionPanel.height; visible: false }
+        BloodLinkedTreePage { id: statsTreeRoot; footroom: selectionPanel.visible ? selectionPanel.height + Theme.smallGap : 0 }
+        BloodLinkedTreePage { id: skillsTreeRoot; footroom: statsTreeRoot.footroom; visible: false }
 
         PointerArea {
             id: selectionPanel

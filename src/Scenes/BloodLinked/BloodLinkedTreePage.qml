@@ -5,10 +5,10 @@ import Game
 ScrollView {
     id: page
 
-    // Room to scroll the last nodes out from under the selection panel.
+    // Ends above whatever lies at the foot, so that no node is hidden under it.
     property real footroom: 0
 
-    anchors.fill: parent
+    anchors { fill: parent; bottomMargin: footroom }
     flickableDirection: Flickable.AutoFlickIfNeeded
     contentWidth: Math.max(width, tree.width)
     emptyText: "Nothing stirs in this tree."
@@ -17,7 +17,7 @@ ScrollView {
 
     Item {
         width: page.contentWidth
-        height: tree.height > 0 ? tree.height + page.footroom : 0
+        height: tree.height
 
         Item {
             id: tree

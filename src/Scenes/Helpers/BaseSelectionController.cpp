@@ -58,7 +58,8 @@ void BaseSelectionController::Fill(SelectorButton& tile, const Candidate& candid
     const bool isSpawn = MarksSpawn() && candidate == selection->spawn;
     tile.Bind(candidate);
     tile.SetUsed(isSpawn || selection->IsSeed(candidate), isSpawn);
-    tile.SetInteractable(!candidate.data->is_blood_linked && IsInteractable(candidate));
+    // The character upgraded is chosen already, not barred.
+    tile.SetInteractable(isSpawn || (!candidate.data->is_blood_linked && IsInteractable(candidate)));
 }
 
 void BaseSelectionController::Tap(const Candidate& candidate)

@@ -11,7 +11,8 @@ CharacterPortrait {
 
     implicitWidth: 240
     implicitHeight: 320
-    color: filled ? Theme.well : Theme.scrim
+    // Opaque even while empty, so that nothing behind it shows through.
+    color: Theme.well
     border.color: Theme.panelEdge
 
     Picture {

@@ -4,12 +4,6 @@
 
 namespace Vessalin
 {
-namespace
-{
-constexpr Color SpawnFrame{1, 0, 0, 1};
-constexpr Color SeedFrame{1, 235 / 255.0F, 4 / 255.0F, 1};
-} // namespace
-
 REGISTER_SCENE_OBJECT(SelectorButton);
 
 void SelectorButton::OnCreated()
@@ -32,6 +26,6 @@ void SelectorButton::Bind(const Candidate& shown)
 void SelectorButton::SetUsed(bool used, bool isSpawn) const
 {
     frame.SetActive(used);
-    frame.SetColor(isSpawn ? SpawnFrame : SeedFrame);
+    button.Set("upgraded", used && isSpawn);
 }
 } // namespace Vessalin

@@ -6,6 +6,8 @@ TapArea {
     id: tile
 
     readonly property alias levelText: portrait.levelText
+    // The character that the ritual upgrades, rather than one that it consumes.
+    property bool upgraded: false
 
     component Mark: Picture {
         anchors { verticalCenter: parent.verticalCenter; margins: Theme.smallGap }
@@ -18,6 +20,17 @@ TapArea {
     holdSeconds: 0.5
 
     Carries { type: "SelectorButton" }
+
+    // Above its neighbours, so that its glow shows around it.
+    z: frame.visible ? 1 : 0
+
+    Picture {
+        anchors { fill: parent; margins: -36 }
+        source: "Kit/Glow"
+        fillMode: Picture.Stretch
+        color: frame.color
+        visible: frame.visible
+    }
 
     CharacterPortrait {
         id: portrait
@@ -40,13 +53,15 @@ TapArea {
             anchors.fill: parent
             fillMode: Picture.Stretch
             source: "Rituals/Selection"
+            color: tile.upgraded ? Theme.danger : Theme.gold
             visible: false
 
             Picture {
+                objectName: tile.upgraded ? "upgradedMark" : "chosenMark"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 48 }
                 width: 76
                 height: width
-                source: "Rituals/Chosen"
+                source: tile.upgraded ? "Rituals/Upgraded" : "Rituals/Chosen"
             }
         }
     }

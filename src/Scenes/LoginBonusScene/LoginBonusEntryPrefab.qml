@@ -44,6 +44,14 @@ Panel {
             Caption { id: amountText }
         }
 
-        Button { id: claimButton; Layout.preferredWidth: 280; primary: true }
+        Button {
+            id: claimButton
+            Layout.preferredWidth: 280
+            primary: true
+            // A day that can't be claimed reads as a flat word, not as a faded button, so that it keeps its contrast.
+            flat: !enabled
+            opacity: 1
+            textColor: enabled ? Theme.heading : Theme.muted
+        }
     }
 }

@@ -19,8 +19,6 @@ GameScreen {
         anchors.fill: screen.body
         spacing: Theme.gap
 
-        Dropdown { id: loginBonusSelector; Layout.fillWidth: true; title: "Calendar"; enabled: options.length > 0 }
-
         ScrollView {
             id: list
             Layout.fillWidth: true
@@ -30,12 +28,19 @@ GameScreen {
             Column { id: entryParent; spacing: Theme.smallGap }
         }
 
-        Button {
-            id: continueButton
-            Layout.fillWidth: true
-            text: "Continue"
+        // Low, where the banner that answers a claim doesn't cover the calendar's choice.
+        RowLayout {
+            spacing: Theme.gap
 
-            Carries { type: "MenuButtons" }
+            Dropdown { id: loginBonusSelector; Layout.fillWidth: true; title: "Calendar"; enabled: options.length > 0 }
+
+            Button {
+                id: continueButton
+                Layout.fillWidth: true
+                text: "Continue"
+
+                Carries { type: "MenuButtons" }
+            }
         }
     }
 

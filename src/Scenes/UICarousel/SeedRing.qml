@@ -8,7 +8,7 @@ TapArea {
 
     readonly property alias spawnView: spawn
     readonly property real radiusX: 410
-    readonly property real radiusY: 146
+    readonly property real radiusY: 160
 
     anchors.fill: parent
     dragAxes: Qt.Horizontal
@@ -42,7 +42,8 @@ TapArea {
     SpawnView {
         id: spawn
         objectName: "spawnView"
-        anchors { centerIn: parent; verticalCenterOffset: -70 }
+        // High enough that the slots passing in front clear its foot.
+        anchors { centerIn: parent; verticalCenterOffset: -100 }
         dragAxes: Qt.Horizontal
         reportsTo: ring
     }

@@ -45,12 +45,23 @@ void UICarousel::OnDragMove(const PointerEvent& event)
         dragVelocity = step / Time::Delta();
 }
 
+float UICarousel::Visibility(Vec2 centre, Vec2 size, Vec2 spawnCentre, Vec2 spawnSize)
+{
+    const Vec2 reach = (size + spawnSize) * 0.5F;
+    const Vec2 apart{std::abs(centre.x - spawnCentre.x), std::abs(centre.y - spawnCentre.y)};
+    // Clear of it on either axis is clear of it.
+    return Clamp01(std::max(apart.x - reach.x, apart.y - reach.y) / FadeUnits);
+}
+
 void UICarousel::Layout() const
 {
     for (std::size_t at = 0; at < items.size(); ++at)
     {
         const float angle = 2 * Pi / static_cast<float>(items.size()) * static_cast<float>(at) + rotationOffset;
-        items[at].SetPosition({radiusX * std::cos(angle), radiusY * std::sin(angle)});
+        const Vec2 place{radiusX * std::cos(angle), radiusY * std::sin(angle)};
+        items[at].SetPosition(place);
+        // A slot passing behind or before the spawn would hide part of it, or show through it.
+        items[at].SetOpacity(spawn ? Visibility(place, items[at].Size(), spawn.Position(), spawn.Size()) : 1);
     }
 }
 

@@ -13,6 +13,11 @@ public:
     void Clear() { items.clear(); }
     void Refresh() const;
 
+    /// How much shows of an element of that size at that centre: nothing where it would overlap the spawn, fading
+    /// in over `FadeUnits` as it draws clear of it.
+    static float Visibility(Vec2 centre, Vec2 size, Vec2 spawnCentre, Vec2 spawnSize);
+    static constexpr float FadeUnits = 12;
+
 private:
     void OnFrame() override;
     void OnDragBegin(const PointerEvent&) override { dragVelocity = 0; }

@@ -3,7 +3,11 @@
 #include "Scenes/Battle/BattleTest.h"
 #include "Scenes/Battle/Captives/CaptiveView.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
 
 namespace Vessalin
 {
@@ -11,6 +15,7 @@ namespace
 {
 constexpr auto QuickWin = R"({"outcome": "win", "enemies": 2, "level": 1, "experience": 1})";
 constexpr auto CardButton = "okButton";
+constexpr double RiseSeconds = 0.3;
 
 class BattleJourneyTest : public BattleTest
 {
@@ -52,6 +57,31 @@ protected:
         WatchUntil("captiveView");
     }
 
+    /// Keeps every floating word or bubble that reaches beyond the column of each tile.
+    void NoteSpilledWords()
+    {
+        const auto screen = nlohmann::json::parse(driver->Look());
+        std::vector<int> centres;
+        std::map<int, int> widths;
+        for (const auto& element : screen["elements"])
+            if (const auto& rect = element["rect"]; element["id"] == "slotTile")
+            {
+                centres.push_back(rect[0].get<int>() + rect[2].get<int>() / 2);
+                ++widths[rect[2].get<int>()];
+            }
+        // Acting and fallen tiles are scaled; the column is the width of one at rest.
+        const int half = std::ranges::max_element(widths, {}, &decltype(widths)::value_type::second)->first / 2;
+        for (const auto& element : screen["elements"])
+        {
+            const auto& rect = element["rect"];
+            const int left = rect[0].get<int>();
+            const int right = left + rect[2].get<int>();
+            const auto inside = [&](int centre) { return left >= centre - half - 1 && right <= centre + half + 1; };
+            if (element["id"] == "floatingText" && std::ranges::none_of(centres, inside))
+                spilled.insert(element["text"].get<std::string>());
+        }
+    }
+
     void RewriteReply(const std::string& match, std::function<void(nlohmann::json&)> change)
     {
         sandbox.AddFault({.match = match, .rewrite = [change](const std::string& body) {
@@ -60,6 +90,8 @@ protected:
                               return reply.dump();
                           }});
     }
+
+    std::set<std::string> spilled;
 };
 
 TEST_F(BattleJourneyTest, ACampaignWinLevelsUpAndConvertsCaptives)
@@ -177,8 +209,14 @@ TEST_F(BattleJourneyTest, TheShowcasePlaysEveryEffectAndEndsAsTheBackendSays)
           "CURED",     "STOLEN",         "SWAP",         "ABSORB",   "STAT LOST",      "DRAIN *",      "DISPEL",
           "PROTECTED", "EVADED",         "RANDOM",       "REFLECT",  "SPECIAL EFFECT", "WARD REMOVED", "UPON DEATH",
           "SURVIVED",  "ALL-OUT BATTLE", "BOOST",        "+1 XP"})
+    {
         Until(fmt::format("\"{}\"", text));
+        // Once it has grown to its full size.
+        driver->Wait(RiseSeconds);
+        NoteSpilledWords();
+    }
     WatchUntil("captiveView");
+    EXPECT_THAT(spilled, testing::IsEmpty()) << "each word stays over its own tile";
 
     EXPECT_FALSE(Logged("End state mismatch"));
     EXPECT_EQ(CacheDifference(), "");
@@ -243,6 +281,9 @@ TEST_F(BattleJourneyTest, AConversionCannotBeCancelledAndSpendsItsItemEvenInVain
     for (const char* button : {"captiveView>cancelButton", "hbButton", "bmButton"})
         EXPECT_FALSE(driver->Find(button).IsInteractable()) << button;
     sandbox.ReleaseHeld();
+    driver->Until("the banner", [&] { return !Banner().empty(); });
+    EXPECT_EQ(Scenes::CurrentName(), "BattleScene") << "the player hears why before the battle leaves";
+    EXPECT_EQ(Banner(), "None of the captives came over.");
     EXPECT_EQ(WatchUntil("HomeScene"), 0);
     EXPECT_EQ(MeadCount(), mead - 1);
     EXPECT_EQ(sandbox.Requests("POST /items/use/*").at(0).body, R"({"target_familiar_id":null})");

@@ -1,6 +1,7 @@
 #include "Scenes/Battle/Captives/CaptiveView.h"
 
 #include "API/ApiClient.h"
+#include "API/NotificationBanner.h"
 #include "API/helpers/SafeTask.h"
 #include "DataManager/MediaManager.h"
 #include "DataManager/Models/ItemUse.h"
@@ -78,7 +79,11 @@ Task<bool> CaptiveView::Convert(Offer offer, Ptr<UserItem> item)
 
     const auto effect = std::ranges::find(reply->effects, ItemEffectType::ConvertFamiliar, &ItemUseEffect::effect_type);
     if (effect == reply->effects.end() || effect->converted_ids.empty())
+    {
+        // Otherwise the item is gone and the battle leaves without a word.
+        Toast("None of the captives came over.");
         co_return false;
+    }
     co_await Welcome(effect->converted_ids);
     co_return true;
 }

@@ -83,14 +83,15 @@ SlotTile {
         Rectangle {
             anchors.fill: parent
             radius: height / 2
-            color: Theme.shade
+            color: Theme.dimmer
         }
 
         Label {
             objectName: "unitHealth"
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
-            font { bold: true; pixelSize: Theme.smallSize }
+            // A fallen tile shrinks, but its figures stay readable.
+            font { bold: true; pixelSize: Math.ceil(Theme.smallSize / Math.min(1, tile.scale)) }
             style: Text.Outline
             styleColor: Theme.well
             text: tile.healthBar.value.toFixed(0)
@@ -107,6 +108,7 @@ SlotTile {
     Item {
         id: floatingTextAnchor
         x: tile.width / 2
-        y: Theme.smallGap
+        // The first word starts just above the frame, not on it.
+        y: -Theme.headingSize / 2
     }
 }

@@ -7,14 +7,20 @@ Item {
 
     property string text
     property color color
+    // The width of the tile that it rises from: its words stay inside that column.
+    property real column: 560
+    // Fades a word; a bubble stays opaque, so that no card shows through it.
+    property real fade: 1
     // Even pure blue and dark red must be read against the night.
     readonly property color lit: Qt.hsla(Math.max(0, color.hslHue), color.hslSaturation, Math.max(0.76, color.hslLightness), 1)
     readonly property string sign: ({ "●": "Battle/Mote/Bubble", "❄": "Battle/Mote/Flake", "★": "Battle/Mote/Star" })[text] ?? ""
     readonly property bool isNumber: /^[-+]?\d+$/.test(text)
     readonly property bool isSpeech: text !== text.toUpperCase()
+    readonly property real padding: isSpeech ? Theme.smallGap : 0
 
     z: 1
     visible: text !== ""
+    opacity: isSpeech ? 1 : fade
 
     Picture {
         anchors.centerIn: parent
@@ -30,7 +36,7 @@ Item {
 
         x: Math.max(Theme.smallGap - floating.x, Math.min(-width / 2, room))
         y: -height / 2
-        width: words.width + (floating.isSpeech ? 2 * Theme.gap : 0)
+        width: words.width + 2 * floating.padding
         height: words.height + (floating.isSpeech ? Theme.gap : 0)
         visible: floating.sign === ""
 
@@ -53,6 +59,8 @@ Item {
                 width: words.width
                 horizontalAlignment: words.horizontalAlignment
                 wrapMode: words.wrapMode
+                fontSizeMode: words.fontSizeMode
+                minimumPixelSize: words.minimumPixelSize
                 maximumLineCount: words.maximumLineCount
                 font: words.font
                 color: Theme.well
@@ -67,10 +75,13 @@ Item {
             id: words
             objectName: "floatingText"
             anchors.centerIn: parent
-            width: Math.min(Math.ceil(measure.advanceWidth) + 4, 560)
+            width: Math.min(Math.ceil(measure.advanceWidth) + 4, floating.column - 2 * floating.padding)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            maximumLineCount: 3
+            // A single long word shrinks to the column; several words wrap.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.smallSize
+            maximumLineCount: 4
             font.family: floating.isSpeech ? Theme.textFont : Theme.headingFont
             font.pixelSize: floating.isSpeech ? Theme.smallSize : floating.isNumber ? Theme.displaySize : Theme.headingSize
             font.bold: !floating.isSpeech

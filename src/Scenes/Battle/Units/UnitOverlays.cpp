@@ -16,7 +16,7 @@ constexpr float DriftHeight = 25;
 constexpr float HoldSeconds = 0.5F;
 constexpr float LineHeight = 84;
 constexpr int DeepestLine = 3;
-constexpr float MoteSpread = 90;
+constexpr float MoteSpread = 55;
 
 constexpr float FlareSeconds = 0.75F;
 constexpr float CircleGrowSeconds = 0.15F;
@@ -59,6 +59,7 @@ Task<> UnitOverlays::Float(std::string value, Color color, Vec2 start)
     const auto removal = Temporary(text);
     text.SetText(value);
     text.SetColor(color);
+    text.Set("column", Self().Size().x);
 
     co_await Animate(RiseSeconds, [=](float progress) {
         text.SetPosition(start + Vec2{0, RiseHeight * progress});
@@ -66,7 +67,7 @@ Task<> UnitOverlays::Float(std::string value, Color color, Vec2 start)
     });
     co_await Animate(DriftSeconds,
                      [=](float progress) { text.SetPosition(start + Vec2{0, RiseHeight + DriftHeight * progress}); });
-    co_await Animate(HoldSeconds, [=](float progress) { text.SetOpacity(1 - progress * progress * progress); });
+    co_await Animate(HoldSeconds, [=](float progress) { text.Set("fade", 1 - progress * progress * progress); });
 }
 
 Task<> UnitOverlays::FlareAt(Vec2 place, std::string name, Color color)
