@@ -3,6 +3,7 @@
 
 #include "DataManager/HeroManager.h"
 #include "DataManager/SecureStorage.h"
+#include "Engine/Scenes.h"
 #include "Faults/Sweep.h"
 #include "sandbox/Tokens.h"
 #include "sandbox/World.h"
@@ -13,6 +14,11 @@ namespace Vessalin
 namespace
 {
 using Start = Journey::Start;
+
+/// The name and password that the player's own guest account is given.
+constexpr auto OwnName = "hearthkeeper";
+constexpr auto OwnPassword = "hearth-and-oak";
+constexpr double LongestBattle = 120;
 
 /// The session cannot be renewed, so that the next launch asks the player to sign in.
 void RefuseTheSession(SweepTest& test)
@@ -27,6 +33,58 @@ void FillTheWagon(SweepTest& test)
     test.Backend().WithWorld([id = SweepTest::Store().User()->id](Sandbox::World& world) {
         Sandbox::Deliveries::SendItem(world, id, "Trail Tonic", 3, "Gift");
     });
+}
+
+void Control(SweepTest& test, const std::string& route, const std::string& body)
+{
+    test.AskAsPlayer("POST", "/control/" + route, body);
+}
+
+/// What a registration or an upgrade sends.
+std::string Credentials(const std::string& username, const std::string& password)
+{
+    return fmt::format(R"({{"username": "{0}", "email": "{0}@game.example", "first_name": "", "last_name": "",)"
+                       R"( "password": "{1}", "confirm_password": "{1}"}})",
+                       username, password);
+}
+
+/// Types the name and password into the welcome panel's sign-in and sends them.
+void SignIn(SweepTest& test, const std::string& username, const std::string& password)
+{
+    test.Tap("loginButton");
+    test.Type("usernameInput", username);
+    test.Type("passwordInput", password);
+    test.Tap("loginButton");
+}
+
+/// From home to a campaign's map, once it takes taps.
+void OpenCampaign(SweepTest& test)
+{
+    test.Open("adventureButton", "CampaignScene");
+    test.Drive().Until("the footer", [&test] { return test.Drive().Find("menuButton").IsInteractable(); });
+    test.Drive().Dismiss("storyBox");
+}
+
+/// Closes the cards that a battle's end brings up before that target or scene.
+void TapCardsUntil(SweepTest& test, const std::string& targetOrScene)
+{
+    auto& drive = test.Drive();
+    const auto arrived = [&] { return Scenes::CurrentName() == targetOrScene || drive.Shows(targetOrScene); };
+    for (;;)
+    {
+        drive.Until(targetOrScene, [&] { return arrived() || drive.Shows("okButton"); }, LongestBattle);
+        if (arrived())
+            return;
+        test.Tap("okButton");
+    }
+}
+
+/// The campaign is under way and the device knows it, with its restore point, as after a visit to its map.
+void Embark(SweepTest& test, const std::string& campaignId)
+{
+    Control(test, "campaign", fmt::format(R"({{"id": "{}"}})", campaignId));
+    OpenCampaign(test);
+    test.Open("backButton", "HomeScene");
 }
 } // namespace
 
@@ -66,6 +124,44 @@ const std::vector<Journey>& Journeys()
                  test.Open("wagonButton", "WagonScene");
                  test.Tap("claimButton#1");
                  test.Tap("okButton");
+             }},
+        {.name = "PasswordSignInAfterRefusedRefresh",
+         .start = Start::Stopped,
+         .arrange =
+             [](SweepTest& test) {
+                 test.AskAsPlayer("POST", "/auth/upgrade-account", Credentials(OwnName, OwnPassword));
+                 RefuseTheSession(test);
+             },
+         .play =
+             [](SweepTest& test) {
+                 SignIn(test, OwnName, OwnPassword);
+                 test.ReachHome();
+             }},
+        {.name = "CampaignBattle",
+         .arrange = [](SweepTest& test) { Embark(test, "wolfstep-trail"); },
+         .play =
+             [](SweepTest& test) {
+                 OpenCampaign(test);
+                 // The trail's first open node is an enemy's.
+                 test.Tap("reachableNode#1");
+                 test.Until("BattleScene");
+                 test.Drive().Until("the start button",
+                                    [&test] { return test.Drive().Find("startButton").IsInteractable(); });
+                 test.Drive().Dismiss("storyBox");
+                 test.Tap("startButton");
+                 TapCardsUntil(test, "captiveView");
+                 // One is won over with mead.
+                 test.Tap("bmButton");
+                 TapCardsUntil(test, "CampaignScene");
+             }},
+        {.name = "Withdrawal",
+         .arrange = [](SweepTest& test) { Embark(test, "millers-road"); },
+         .play =
+             [](SweepTest& test) {
+                 OpenCampaign(test);
+                 test.Tap("menuButton");
+                 test.Tap("withdrawButton");
+                 test.Open("withdrawDialog>confirmButton", "HomeScene");
              }},
     };
     return journeys;
