@@ -57,6 +57,21 @@ void SignIn(SweepTest& test, const std::string& username, const std::string& pas
     test.Tap("loginButton");
 }
 
+/// From home to a ritual's tab.
+void EnterRitual(SweepTest& test, const std::string& tab, const std::string& scene)
+{
+    test.Open("vessalinButton", "VessalinScene");
+    test.Open(tab, scene);
+}
+
+/// Sends the chosen ritual and closes the card that ends it.
+void PerformRitual(SweepTest& test, const std::string& closeButton = "characterCard>okButton")
+{
+    test.Tap("okButton");
+    test.Tap("ritualDialog>confirmButton");
+    test.Tap(closeButton);
+}
+
 /// From home to a campaign's map, once it takes taps.
 void OpenCampaign(SweepTest& test)
 {
@@ -162,6 +177,44 @@ const std::vector<Journey>& Journeys()
                  test.Tap("menuButton");
                  test.Tap("withdrawButton");
                  test.Open("withdrawDialog>confirmButton", "HomeScene");
+             }},
+        {.name = "AddSkills",
+         .play =
+             [](SweepTest& test) {
+                 EnterRitual(test, "addSkillsTab", "AddSkillsScene");
+                 test.Tap("grid>'Glacier Heart'");
+                 PerformRitual(test);
+             }},
+        {.name = "VessalinRitual",
+         .play =
+             [](SweepTest& test) {
+                 EnterRitual(test, "vessalinTab", "VessalinScene");
+                 test.Tap("grid>'Ember Drake'");
+                 test.Tap("grid>'Silvermane'");
+                 PerformRitual(test);
+             }},
+        {.name = "Dismiss",
+         .play =
+             [](SweepTest& test) {
+                 EnterRitual(test, "dismissTab", "DismissScene");
+                 test.Tap("grid>'Silvermane'");
+                 PerformRitual(test, "continueButton");
+             }},
+        {.name = "Empower",
+         .play =
+             [](SweepTest& test) {
+                 EnterRitual(test, "empowerTab", "EmpowerScene");
+                 test.Tap("grid>'Ember Drake'");
+                 test.Tap("hpButton");
+                 PerformRitual(test);
+             }},
+        {.name = "Evolve",
+         .play =
+             [](SweepTest& test) {
+                 EnterRitual(test, "evolveTab", "EvolveScene");
+                 test.Tap("grid>'Ember Drake'");
+                 test.Tap("grid>'Ember Newt'");
+                 PerformRitual(test);
              }},
     };
     return journeys;
