@@ -40,6 +40,15 @@ void Control(SweepTest& test, const std::string& route, const std::string& body)
     test.AskAsPlayer("POST", "/control/" + route, body);
 }
 
+/// The id of the player's first character of that type.
+std::string OwnedId(const std::string& characterDataId)
+{
+    for (const auto& [id, character] : SweepTest::Store().Characters())
+        if (character->character_data_id == characterDataId)
+            return id;
+    throw std::logic_error("the account has no " + characterDataId);
+}
+
 /// What a registration or an upgrade sends.
 std::string Credentials(const std::string& username, const std::string& password)
 {
@@ -100,6 +109,24 @@ void Embark(SweepTest& test, const std::string& campaignId)
     Control(test, "campaign", fmt::format(R"({{"id": "{}"}})", campaignId));
     OpenCampaign(test);
     test.Open("backButton", "HomeScene");
+}
+
+void OpenCrypt(SweepTest& test)
+{
+    test.OpenFromMenu("bloodCryptButton", "BloodCryptScene");
+    test.Until("familiarRow");
+}
+
+void BuyNode(SweepTest& test, const std::string& nodeId)
+{
+    test.Tap("'" + nodeId + "'");
+    test.Tap("selectionPanel>purchaseButton");
+}
+
+void PickInBazaar(SweepTest& test, const std::string& name)
+{
+    test.Type("searchInput", name);
+    test.Tap("pickerRow#1");
 }
 } // namespace
 
@@ -215,6 +242,81 @@ const std::vector<Journey>& Journeys()
                  test.Tap("grid>'Ember Drake'");
                  test.Tap("grid>'Ember Newt'");
                  PerformRitual(test);
+             }},
+        {.name = "BloodTree",
+         .arrange =
+             [](SweepTest& test) {
+                 // All that the evolution needs but its last two nodes.
+                 const auto route = fmt::format("/characters/{}/blood-linked/stats/", OwnedId("crimson-fledgling"));
+                 for (const auto* node : {"hp1", "atk1", "def1"})
+                     test.AskAsPlayer("POST", route + node);
+             },
+         .play =
+             [](SweepTest& test) {
+                 OpenCrypt(test);
+                 test.Tap("'Upgrade'");
+                 BuyNode(test, "gamble1");
+                 test.Tap("'gamble1'");
+                 test.Tap("unboostButton");
+                 BuyNode(test, "gamble1");
+                 BuyNode(test, "evolve1");
+                 test.Tap("confirmButton");
+                 test.Drive().Settle();
+             }},
+        {.name = "BloodCrypt",
+         .play =
+             [](SweepTest& test) {
+                 OpenCrypt(test);
+                 test.Tap("familiarRow#1>purchaseButton");
+                 test.Type("fragmentRow#1>quantityInput", "4");
+                 test.Tap("fragmentRow#1>exchangeButton");
+                 test.Drive().Settle();
+             }},
+        {.name = "BazaarOfferCreated",
+         .play =
+             [](SweepTest& test) {
+                 test.OpenFromMenu("bazaarButton", "BazaarScene");
+                 test.Tap("offerButton");
+                 test.Tap("selectCharacterButton");
+                 PickInBazaar(test, "jade");
+                 test.Tap("termSlot#1>selectButton");
+                 test.Tap("characterButton");
+                 PickInBazaar(test, "moor wolf");
+                 test.Tap("createButton");
+                 test.Until("mainMenu");
+             }},
+        {.name = "BazaarOfferAccepted",
+         .play =
+             [](SweepTest& test) {
+                 test.OpenFromMenu("bazaarButton", "BazaarScene");
+                 test.Tap("searchButton");
+                 test.Tap("nameButton");
+                 test.Type("inputField", "Ember Newt");
+                 test.Tap("searchButton");
+                 // Another player's, which asks for a Moor Wolf and gold, as the account has.
+                 test.Tap("offerRow#2>detailsButton");
+                 test.Tap("termSlot#1>selectButton");
+                 test.Tap("pickerRow#1");
+                 test.Tap("acceptButton");
+                 test.Tap("confirmButton");
+                 test.Drive().Settle();
+             }},
+        {.name = "BazaarOfferCancelled",
+         .arrange =
+             [](SweepTest& test) {
+                 test.AskAsPlayer(
+                     "POST", "/bazar/offers",
+                     fmt::format(
+                         R"({{"offered_entries": [{{"is_offered": false, "is_character": true, "playerCharacter_id": "{}"}}],)"
+                         R"( "requested_entries": [{{"is_offered": false, "is_character": true, "characterData_id": "moor-wolf"}}]}})",
+                         OwnedId("jade-tiger")));
+             },
+         .play =
+             [](SweepTest& test) {
+                 test.OpenFromMenu("bazaarButton", "BazaarScene");
+                 test.Tap("myOffersButton");
+                 test.Tap("offerRow>cancelButton");
+                 test.Drive().Settle();
              }},
     };
     return journeys;
