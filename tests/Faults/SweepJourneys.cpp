@@ -318,6 +318,60 @@ const std::vector<Journey>& Journeys()
                  test.Tap("offerRow>cancelButton");
                  test.Drive().Settle();
              }},
+        {.name = "PactPull",
+         .play =
+             [](SweepTest& test) {
+                 test.Open("forgePactButton", "PactScene");
+                 test.Tap("pactBanner#1");
+                 test.Tap("button1");
+                 test.Tap("okButton");
+             }},
+        {.name = "LoginBonus",
+         .start = Start::Stopped,
+         // The day's first visit home hands over to the login bonus.
+         .arrange = [](SweepTest&) { Preferences::SetString(SecureStorage::last_loginDateKey, ""); },
+         .play =
+             [](SweepTest& test) {
+                 test.ReachEndOfStartUp();
+                 test.Until("LoginBonusScene");
+                 test.Tap("claimButton#1");
+                 test.Until("'Claimed'");
+                 test.Open("continueButton", "HomeScene");
+             }},
+        {.name = "ItemUse",
+         // A tonic is offered only to one who lacks energy.
+         .arrange = [](SweepTest& test) { Control(test, "set-stat", R"({"name": "ENERGY", "value": 1})"); },
+         .play =
+             [](SweepTest& test) {
+                 test.OpenFromMenu("itemsButton", "ItemScene");
+                 test.Tap("'Trail Tonic'>useButton");
+                 test.Tap("confirmButton");
+                 test.Drive().Settle();
+             }},
+        {.name = "AllyInvitedAcceptedRemoved",
+         .play =
+             [](SweepTest& test) {
+                 test.OpenFromMenu("allyButton", "AllyScene");
+                 test.Tap("searchTab");
+                 test.Type("inputField", "iron");
+                 test.Tap("searchButton");
+                 test.Tap("requestButton");
+                 test.Tap("requestsTab");
+                 // The first request is Ravenna's, who joins the three allies at the end of the list and is parted with
+                 // again.
+                 test.Tap("acceptButton#1");
+                 test.Tap("allyListTab");
+                 test.Tap("removeButton#4");
+                 test.Drive().Settle();
+             }},
+        {.name = "ProfileEdit",
+         .play =
+             [](SweepTest& test) {
+                 test.Open("usernameButton", "ProfileScene");
+                 test.Type("introductionText", "Keeper of the hearth");
+                 test.Tap("switchButton");
+                 test.Drive().Settle();
+             }},
     };
     return journeys;
 }
