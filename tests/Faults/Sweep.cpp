@@ -403,10 +403,10 @@ void SweepTest::CheckDeviceState(const DeviceState& before, const Outcome& clean
     {
         const auto was = valueIn(before, name);
         const auto is = valueIn(now, name);
-        // A type collected anew is dated by the moment of this run, not of the clean one; and any screen that a
-        // run reaches is visited for the first time.
-        const bool newlyCollected = name.starts_with("the first collection of ") && was == "nothing" &&
-                                    valueIn(clean.device, name) != "nothing";
+        // A type collected anew, also after a sign-in as another account, is dated by the moment of this run, not
+        // of the clean one; and any screen that a run reaches is visited for the first time.
+        const bool newlyCollected = name.starts_with("the first collection of ") &&
+                                    valueIn(clean.device, name) != was && valueIn(clean.device, name) != "nothing";
         const bool newlyVisited = name.starts_with("the first visit of ") && was.empty();
         if (is != was && is != valueIn(clean.device, name) && !((newlyCollected || newlyVisited) && is != "nothing"))
             outcome.findings.push_back(fmt::format("{} became {}, from {}", name, is, was));

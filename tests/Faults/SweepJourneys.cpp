@@ -18,6 +18,9 @@ using Start = Journey::Start;
 /// The name and password that the player's own guest account is given.
 constexpr auto OwnName = "hearthkeeper";
 constexpr auto OwnPassword = "hearth-and-oak";
+/// Another account, which the player signs in to after a logout.
+constexpr auto OtherName = "wren";
+constexpr auto OtherPassword = "open-sesame";
 constexpr double LongestBattle = 120;
 
 /// The session cannot be renewed, so that the next launch asks the player to sign in.
@@ -178,6 +181,20 @@ const std::vector<Journey>& Journeys()
              [](SweepTest& test) {
                  SignIn(test, OwnName, OwnPassword);
                  test.ReachHome();
+             }},
+        {.name = "LogoutAndSignInAsAnother",
+         .arrange =
+             [](SweepTest& test) {
+                 test.Backend().Ask("POST", "/auth/register", Credentials(OtherName, OtherPassword));
+             },
+         .play =
+             [](SweepTest& test) {
+                 test.OpenFromMenu("settingsButton", "SettingsScene");
+                 test.Tap("logoutButton");
+                 test.Tap("confirmButton");
+                 test.Until("welcomePanel");
+                 SignIn(test, OtherName, OtherPassword);
+                 test.ReachEndOfStartUp();
              }},
         {.name = "CampaignBattle",
          .arrange = [](SweepTest& test) { Embark(test, "wolfstep-trail"); },
