@@ -69,19 +69,20 @@ void SignIn(SweepTest& test, const std::string& username, const std::string& pas
     test.Tap("loginButton");
 }
 
-/// From home to a ritual's tab.
-void EnterRitual(SweepTest& test, const std::string& tab, const std::string& scene)
+/// From home to a ritual's tab, where the taps choose who takes part, and through the ritual to the card that ends
+/// it.
+Journey Ritual(std::string name, std::string tab, std::string scene, std::vector<std::string> taps,
+               std::string closeButton = "characterCard>okButton")
 {
-    test.Open("vessalinButton", "VessalinScene");
-    test.Open(tab, scene);
-}
-
-/// Sends the chosen ritual and closes the card that ends it.
-void PerformRitual(SweepTest& test, const std::string& closeButton = "characterCard>okButton")
-{
-    test.Tap("okButton");
-    test.Tap("ritualDialog>confirmButton");
-    test.Tap(closeButton);
+    return {.name = std::move(name), .play = [=](SweepTest& test) {
+                test.Open("vessalinButton", "VessalinScene");
+                test.Open(tab, scene);
+                for (const auto& target : taps)
+                    test.Tap(target);
+                test.Tap("okButton");
+                test.Tap("ritualDialog>confirmButton");
+                test.Tap(closeButton);
+            }};
 }
 
 /// From home to a campaign's map, once it takes taps.
@@ -222,44 +223,11 @@ const std::vector<Journey>& Journeys()
                  test.Tap("withdrawButton");
                  test.Open("withdrawDialog>confirmButton", "HomeScene");
              }},
-        {.name = "AddSkills",
-         .play =
-             [](SweepTest& test) {
-                 EnterRitual(test, "addSkillsTab", "AddSkillsScene");
-                 test.Tap("grid>'Glacier Heart'");
-                 PerformRitual(test);
-             }},
-        {.name = "VessalinRitual",
-         .play =
-             [](SweepTest& test) {
-                 EnterRitual(test, "vessalinTab", "VessalinScene");
-                 test.Tap("grid>'Ember Drake'");
-                 test.Tap("grid>'Silvermane'");
-                 PerformRitual(test);
-             }},
-        {.name = "Dismiss",
-         .play =
-             [](SweepTest& test) {
-                 EnterRitual(test, "dismissTab", "DismissScene");
-                 test.Tap("grid>'Silvermane'");
-                 PerformRitual(test, "continueButton");
-             }},
-        {.name = "Empower",
-         .play =
-             [](SweepTest& test) {
-                 EnterRitual(test, "empowerTab", "EmpowerScene");
-                 test.Tap("grid>'Ember Drake'");
-                 test.Tap("hpButton");
-                 PerformRitual(test);
-             }},
-        {.name = "Evolve",
-         .play =
-             [](SweepTest& test) {
-                 EnterRitual(test, "evolveTab", "EvolveScene");
-                 test.Tap("grid>'Ember Drake'");
-                 test.Tap("grid>'Ember Newt'");
-                 PerformRitual(test);
-             }},
+        Ritual("AddSkills", "addSkillsTab", "AddSkillsScene", {"grid>'Glacier Heart'"}),
+        Ritual("VessalinRitual", "vessalinTab", "VessalinScene", {"grid>'Ember Drake'", "grid>'Silvermane'"}),
+        Ritual("Dismiss", "dismissTab", "DismissScene", {"grid>'Silvermane'"}, "continueButton"),
+        Ritual("Empower", "empowerTab", "EmpowerScene", {"grid>'Ember Drake'", "hpButton"}),
+        Ritual("Evolve", "evolveTab", "EvolveScene", {"grid>'Ember Drake'", "grid>'Ember Newt'"}),
         {.name = "BloodTree",
          .arrange =
              [](SweepTest& test) {
@@ -321,12 +289,14 @@ const std::vector<Journey>& Journeys()
         {.name = "BazaarOfferCancelled",
          .arrange =
              [](SweepTest& test) {
-                 test.AskAsPlayer(
-                     "POST", "/bazar/offers",
-                     fmt::format(
-                         R"({{"offered_entries": [{{"is_offered": false, "is_character": true, "playerCharacter_id": "{}"}}],)"
-                         R"( "requested_entries": [{{"is_offered": false, "is_character": true, "characterData_id": "moor-wolf"}}]}})",
-                         OwnedId("jade-tiger")));
+                 const auto character = [](const char* key, const std::string& value) {
+                     return nlohmann::json{{"is_offered", false}, {"is_character", true}, {key, value}};
+                 };
+                 const nlohmann::json offer{
+                     {"offered_entries",
+                      nlohmann::json::array({character("playerCharacter_id", OwnedId("jade-tiger"))})},
+                     {"requested_entries", nlohmann::json::array({character("characterData_id", "moor-wolf")})}};
+                 test.AskAsPlayer("POST", "/bazar/offers", offer.dump());
              },
          .play =
              [](SweepTest& test) {
