@@ -202,8 +202,9 @@ const std::vector<Journey>& Journeys()
          .play =
              [](SweepTest& test) {
                  OpenCampaign(test);
-                 // The trail's first open node is an enemy's.
-                 test.Tap("reachableNode#1");
+                 test.Until("reachableNode");
+                 const auto open = test.Drive().TextsOf("reachableNode");
+                 test.Tap(fmt::format("reachableNode#{}", std::ranges::find(open, "Enemy") - open.begin() + 1));
                  test.Until("BattleScene");
                  test.Drive().Until("the start button",
                                     [&test] { return test.Drive().Find("startButton").IsInteractable(); });
