@@ -374,10 +374,10 @@ void SweepTest::CheckDeviceState(const DeviceState& before, const Outcome& clean
     {
         const auto was = ValueIn(before, name);
         const auto is = ValueIn(now, name);
-        // A type collected anew is dated by the moment of this run, not of the clean one; and any screen that a
-        // run reaches is visited for the first time.
-        const bool newlyCollected = name.starts_with("the first collection of ") && was == "nothing" &&
-                                    ValueIn(clean.device, name) != "nothing";
+        // A type collected anew, also after a sign-in as another account, is dated by the moment of this run, not
+        // of the clean one; and any screen that a run reaches is visited for the first time.
+        const bool newlyCollected = name.starts_with("the first collection of ") &&
+                                    ValueIn(clean.device, name) != was && ValueIn(clean.device, name) != "nothing";
         const bool newlyVisited = name.starts_with("the first visit of ") && was.empty();
         if (is != ValueIn(clean.device, name) && !((newlyCollected || newlyVisited) && is != "nothing"))
             outcome.findings.push_back(fmt::format("{} became {}, from {}", name, is, was));
