@@ -124,6 +124,8 @@ Task<bool> AuthService::UpgradeAccount(std::string username, std::string email, 
 
 Task<> AuthService::Logout()
 {
+    // The files before the backend ends the session: a write that fails then leaves one that still works.
+    ForgetFiles();
     try
     {
         co_await ApiClient::Instance()->PostAsync<Json>("/auth/logout", nullptr);
@@ -132,7 +134,8 @@ Task<> AuthService::Logout()
     {
         Log::Warning("Logout failed: {}", error.what());
     }
-    ForgetAccount();
+    SecureStorage::ClearAll();
+    ClearSession();
 }
 
 Task<bool> AuthService::DeleteAccount()
@@ -180,11 +183,16 @@ void AuthService::BeginSession(const Ptr<TokenResponse>& tokens)
     SaveTokens(tokens);
 }
 
-void AuthService::ForgetAccount()
+void AuthService::ForgetFiles()
 {
-    // The files first: a write that fails then leaves the session as it was, one that still works.
     UserDataManager::Instance()->ClearAll();
     CollectionManager::Instance()->Clear();
+}
+
+void AuthService::ForgetAccount()
+{
+    // The files first: a write that fails then leaves the session as it was.
+    ForgetFiles();
     SecureStorage::ClearAll();
     ClearSession();
 }

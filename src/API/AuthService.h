@@ -39,6 +39,8 @@ private:
 
     void SaveTokens(const Ptr<TokenResponse>& tokens);
     void BeginSession(const Ptr<TokenResponse>& tokens);
+    /// Throws when a file cannot be emptied.
+    void ForgetFiles();
     void ForgetAccount();
 
     bool authenticated = false;

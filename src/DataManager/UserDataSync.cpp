@@ -182,9 +182,19 @@ void UserDataManager::LoadLocalState()
 
 void UserDataManager::ClearAll()
 {
-    // Before memory, so that a write that fails leaves the account whole.
-    Files::Empty(LocalStatePath());
-    Files::Empty(CachePath());
+    // Before memory, so that a write that fails leaves the account whole; the next save then writes back a file
+    // that was emptied already.
+    try
+    {
+        Files::Empty(LocalStatePath());
+        Files::Empty(CachePath());
+    }
+    catch (const std::runtime_error&)
+    {
+        flagsBehind = true;
+        cacheBehind = true;
+        throw;
+    }
     state = {};
     remoteCharacterCache.Clear();
     remoteProfileCache.Clear();

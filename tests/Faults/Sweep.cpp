@@ -298,7 +298,8 @@ SweepTest::Outcome SweepTest::Run(const Journey& journey, const Failure& failure
     if (clean)
     {
         CheckWrites(*clean, outcome);
-        CheckDeviceState(before, *clean, outcome);
+        CheckDeviceState(before, *clean, journey.mayEndLoggedOut && !AuthService::Instance()->IsAuthenticated(),
+                         outcome);
     }
     outcome.device = ReadDeviceState();
     CheckCache(outcome);
@@ -367,7 +368,7 @@ void SweepTest::Recover()
     driver->Settle();
 }
 
-void SweepTest::CheckDeviceState(const DeviceState& before, const Outcome& clean, Outcome& outcome) const
+void SweepTest::CheckDeviceState(const DeviceState& before, const Outcome& clean, bool loggedOut, Outcome& outcome)
 {
     const auto now = ReadDeviceState();
     for (const auto& name : Changes(before, now))
@@ -379,7 +380,10 @@ void SweepTest::CheckDeviceState(const DeviceState& before, const Outcome& clean
         const bool newlyCollected = name.starts_with("the first collection of ") &&
                                     ValueIn(clean.device, name) != was && ValueIn(clean.device, name) != "nothing";
         const bool newlyVisited = name.starts_with("the first visit of ") && was.empty();
-        if (is != ValueIn(clean.device, name) && !((newlyCollected || newlyVisited) && is != "nothing"))
+        // A logout takes all of the account's, but the first visits and the settings, which stay with the device.
+        const bool forgotten = loggedOut && (is == "nothing" || is.empty()) &&
+                               !name.starts_with("the first visit of ") && !name.starts_with("the value settings.");
+        if (is != ValueIn(clean.device, name) && !forgotten && !((newlyCollected || newlyVisited) && is != "nothing"))
             outcome.findings.push_back(fmt::format("{} became {}, from {}", name, is, was));
     }
 }

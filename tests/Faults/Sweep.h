@@ -32,6 +32,8 @@ struct Journey
     std::function<void(SweepTest&)> arrange;
     /// Plays the journey. A fault may stop it anywhere; a step that cannot be taken throws.
     std::function<void(SweepTest&)> play;
+    /// A fault may leave the player logged out halfway, with nothing of the account left on the device.
+    bool mayEndLoggedOut = false;
 };
 
 const std::vector<Journey>& Journeys();
@@ -98,7 +100,7 @@ private:
     Outcome Run(const Journey& journey, const Failure& failure, const Outcome* clean);
     void PlanFault(const Failure& failure, const Outcome& clean);
     void Recover();
-    void CheckDeviceState(const DeviceState& before, const Outcome& clean, Outcome& outcome) const;
+    static void CheckDeviceState(const DeviceState& before, const Outcome& clean, bool loggedOut, Outcome& outcome);
     void CheckCache(Outcome& outcome);
     static void CheckWrites(const Outcome& clean, Outcome& outcome);
     std::string Describe(const Failure& failure, const Outcome& clean) const;

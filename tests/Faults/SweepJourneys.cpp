@@ -196,7 +196,8 @@ const std::vector<Journey>& Journeys()
                  test.Until("welcomePanel");
                  SignIn(test, OtherName, OtherPassword);
                  test.ReachEndOfStartUp();
-             }},
+             },
+         .mayEndLoggedOut = true},
         {.name = "CampaignBattle",
          .arrange = [](SweepTest& test) { Embark(test, "wolfstep-trail"); },
          .play =

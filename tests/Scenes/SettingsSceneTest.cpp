@@ -94,7 +94,9 @@ TEST_F(SettingsSceneTest, ALogoutThatCannotClearTheDeviceSaysSoAndLeavesTheScree
         }
         EXPECT_TRUE(driver->CanReach("backButton"));
     }
-    EXPECT_EQ(Sent("POST /auth/logout"), 2);
+    // The backend was not told, so the session that the player keeps still works.
+    EXPECT_EQ(Sent("POST /auth/logout"), 0);
+    EXPECT_EQ(CacheDifference(), "");
 
     Files::Remove(blocked);
     Tap("accountButton");
