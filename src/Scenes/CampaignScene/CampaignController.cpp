@@ -163,9 +163,6 @@ Task<bool> CampaignController::LoadState()
 
 Task<> CampaignController::SyncFromProgress()
 {
-    if (state.currentNode)
-        graphManager->SetCurrentNode(*state.currentNode);
-
     const auto* visit = state.VisitOf(state.progress.current_node_id);
     const bool pending = visit && visit->HasPendingBattle();
     if (pending)
