@@ -107,8 +107,6 @@ Task<> CampaignController::Initialize()
 
     graphManager->BuildGraph(*graph, state);
     co_await SyncFromProgress();
-    minimapManager->BuildMinimap(*graph);
-    minimapManager->RefreshMinimap(state.currentNode);
     co_await brigadePanel->Load(state.progress.brigade_id);
     // The tutorial, or a run begun on another device, has no flags yet, and only the flagged are healed at its end.
     if (UserDataManager::Instance()->GetBrigade(state.progress.brigade_id) && !IsRemoved())
@@ -218,7 +216,8 @@ Task<> CampaignController::Move(std::string targetNodeId)
     StatsService::Instance()->UseEnergy(EnergyPerMove);
     header->SetEnergy();
     HandleMoveResult(*result);
-    minimapManager->RefreshMinimap(state.currentNode);
+    if (const auto minimap = MinimapManager::Instance())
+        minimap->RefreshMinimap(state.currentNode);
 }
 
 Task<> CampaignController::HandleMoveResult(MoveResult result)
@@ -259,7 +258,9 @@ Task<> CampaignController::CompleteCampaign()
 
 void CampaignController::Withdraw()
 {
-    WithdrawConfirmationDialog::Instance()->Open([this] { return ConfirmWithdraw(); });
+    InstanceOrMake<WithdrawConfirmationDialog>("WithdrawConfirmationDialog")->Open([this] {
+        return ConfirmWithdraw();
+    });
 }
 
 Task<> CampaignController::ConfirmWithdraw()
@@ -300,13 +301,17 @@ void CampaignController::ShowMenu()
 
 void CampaignController::ShowMap()
 {
-    minimapManager->ToggleMinimap();
+    const auto minimap = InstanceOrMake<MinimapManager>("Minimap");
+    if (graph)
+        minimap->BuildMinimap(*graph);
+    minimap->RefreshMinimap(state.currentNode);
+    minimap->ToggleMinimap();
 }
 
 /// For the footer's button, a tournament node and the return from a tournament battle.
 Task<> CampaignController::ShowPVP()
 {
-    return TournamentManager::Instance()->Show();
+    return InstanceOrMake<TournamentManager>("TournamentPanel")->Show();
 }
 
 Task<> CampaignController::ShowEvent()

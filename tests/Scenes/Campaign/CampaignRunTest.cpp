@@ -3,6 +3,7 @@
 #include "Scenes/Campaign/CampaignTest.h"
 #include "Scenes/CampaignScene/CampaignController.h"
 #include "Scenes/CampaignScene/CampaignRewardService.h"
+#include "Scenes/CampaignScene/Map/MinimapManager.h"
 #include "Scenes/WorldMaps/RestorePoint.h"
 #include "sandbox/model/Campaigns.h"
 
@@ -163,7 +164,7 @@ TEST_F(CampaignRunTest, ALargeMapMakesAndMovesOnlyWhatLiesNearAndItsMinimapFinds
     // The start, the two rows shown after it, and the row that their lines lead to.
     ASSERT_EQ(nodes.size(), 10);
     EXPECT_EQ(driver->Count("mapNode"), 7);
-    EXPECT_TRUE(Scenes::Root().Find("minimap").Find("minimapRoot").Children().empty()) << "drawn when first shown";
+    EXPECT_FALSE(MinimapManager::Instance()) << "made when first shown";
     const auto near = nodes.front().Position();
     const auto far = nodes.back().Position();
     driver->Wait(0.3);
@@ -172,9 +173,9 @@ TEST_F(CampaignRunTest, ALargeMapMakesAndMovesOnlyWhatLiesNearAndItsMinimapFinds
 
     Tap("mapButton");
     EXPECT_EQ(driver->Count("minimapNode"), 200);
-    const auto view = driver->Find("minimap>scrollRect");
+    const auto view = driver->Find("scrollRect");
     EXPECT_LT(std::abs(driver->Find("playerIcon").PositionIn(view).y), view.Size().y / 2);
-    Tap("minimap>closeButton");
+    Tap("closeButton");
 
     // Entered again further on, the map makes the rows behind the player too, and still draws in the campaign's
     // order, the later node in front.

@@ -6,11 +6,10 @@
 namespace Vessalin
 {
 /// The whole campaign, drawn small in a panel of its own.
-class MinimapManager : public SceneObject
+class MinimapManager : public SceneObject, public Single<MinimapManager>
 {
 public:
-    /// Once for a scene; the graph must last as long as the panel. It is drawn when first shown, since few
-    /// players open it, and a large one would slow the campaign's opening.
+    /// The graph must last as long as the panel. It is drawn once, when first shown.
     void BuildMinimap(const CampaignGraph& graph);
     /// Colours the nodes and puts the player's icon on the current one, which may be null.
     void RefreshMinimap(const GraphNode* currentNode);
