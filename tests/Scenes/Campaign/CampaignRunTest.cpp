@@ -173,9 +173,9 @@ TEST_F(CampaignRunTest, ALargeMapMakesAndMovesOnlyWhatLiesNearAndItsMinimapFinds
 
     Tap("mapButton");
     EXPECT_EQ(driver->Count("minimapNode"), 200);
-    const auto view = driver->Find("scrollRect");
+    const auto view = driver->Find("minimap>scrollRect");
     EXPECT_LT(std::abs(driver->Find("playerIcon").PositionIn(view).y), view.Size().y / 2);
-    Tap("closeButton");
+    Tap("minimap>closeButton");
 
     // Entered again further on, the map makes the rows behind the player too, and still draws in the campaign's
     // order, the later node in front.
