@@ -80,6 +80,8 @@ void CampaignController::OnCreated()
     if (campaignId.empty())
         return MenuButtons::GoToHome();
     IntroAbstract::OnCreated();
+    // The first frame shows the area's backdrop, rather than decoding the plain one only to replace it.
+    graphManager->ApplyBiome(campaignId);
     graphManager->OnNodeTapped.Subscribe(this, &CampaignController::TryMove);
     retryButton.OnClick(this, &CampaignController::Initialize);
     Initialize();

@@ -21,6 +21,8 @@ public:
     /// Walks the marker there, and only then redraws.
     void MoveTo(const GraphNode& target);
     void RefreshUI() const;
+    /// The area's backdrop and mist, which the stored campaign's id already tells before its map has come.
+    void ApplyBiome(const std::string& campaignId) const;
 
     Event<const GraphNode*> OnNodeTapped;
 
@@ -52,7 +54,6 @@ private:
     };
 
     void OnFrame() override;
-    void ApplyBiome(const std::string& campaignId) const;
     void RankNodes(const CampaignGraph& graph);
     DrawnNode& ViewOf(const GraphNode& node);
     DrawnNode& WithEdges(const GraphNode& node);
