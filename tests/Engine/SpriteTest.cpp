@@ -52,6 +52,7 @@ TEST(Sprite, ACoveringDecodeKeepsTheMiddleInTheBoxsProportions)
     EXPECT_LT(GreenOf(part, 0), 50);
     EXPECT_GT(qBlue(part.pixel(5, 20)), 200);
 }
+
 TEST(Sprite, OnlyAFilesBytesOrTheRecipeOfABuiltInPictureCanBeDecoded)
 {
     struct Case

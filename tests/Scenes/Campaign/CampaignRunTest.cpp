@@ -186,9 +186,10 @@ TEST_F(CampaignRunTest, ALargeMapMakesAndMovesOnlyWhatLiesNearAndItsMinimapFinds
     }
     driver->LoadScene("CampaignScene");
     UntilMap();
+    constexpr float gridStep = 224; // the map's spacing
     std::vector<std::pair<int, int>> cells;
     for (const auto& node : driver->Find("nodeContainer").Children())
-        cells.emplace_back(std::lround(node.Position().y / 224), std::lround(node.Position().x / 224));
+        cells.emplace_back(std::lround(node.Position().y / gridStep), std::lround(node.Position().x / gridStep));
     EXPECT_EQ(cells.size(), 16);
     EXPECT_TRUE(std::ranges::is_sorted(cells));
     EXPECT_EQ(driver->Count("mapNode"), 11);
