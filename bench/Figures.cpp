@@ -197,23 +197,42 @@ double MapFrameRatio(Session& session)
     return Median(ratios);
 }
 
-double SceneOpenFrames(Session& session)
+namespace
 {
+/// Each scene opens `runs` times, and the floor starts as often before them all and after them all, so that a
+/// machine that grows busier or quieter meanwhile weighs on both alike.
+const Openings& MeasureOpenings(Session& session)
+{
+    if (session.openings)
+        return *session.openings;
     auto& driver = session.driver;
-    double slowest = 0;
+    std::vector<double> floorStarts;
+    const auto startFloor = [&] {
+        for (int run = 0; run < session.runs; ++run)
+            floorStarts.push_back(session.floorStart());
+    };
+    session.floorStart(); // Fills the caches, as a player's machine has them.
+    startFloor();
+    Openings slowest;
     std::string slowestName;
     const auto measure = [&](const std::string& scene, const std::function<void()>& prepare) {
         std::vector<double> opens;
+        std::vector<double> repaints;
         for (int run = 0; run < session.runs; ++run)
         {
             GoHome(driver);
             prepare();
             opens.push_back(OpenSeconds(driver, scene));
+            // The first frame as it stood, before a reply adds to it.
+            repaints.push_back(driver.Repaint(false));
         }
-        Report(fmt::format("{} opens in {:.1f} ms", scene, Median(opens) * 1000));
-        if (Median(opens) > slowest)
+        Report(fmt::format("{} opens in {:.1f} ms, and its first frame repaints in {:.1f} ms", scene,
+                           Median(opens) * 1000, Median(repaints) * 1000));
+        if (Median(opens) > slowest.openSeconds)
+        {
             slowestName = scene;
-        slowest = std::max(slowest, Median(opens));
+            slowest = {Median(opens), Median(repaints)};
+        }
     };
     for (const auto& scene : AllScenes())
         if (!IsApart(scene))
@@ -224,8 +243,29 @@ double SceneOpenFrames(Session& session)
     });
     // The campaign's screen is reached only from home, and opens again over itself.
     measure("CampaignScene", [&] { EnterCampaign(session); });
-    Report("the slowest scene to open is " + slowestName);
-    return slowest / Clock::FrameSeconds;
+    startFloor();
+    slowest.floorSeconds = Median(floorStarts);
+    Report(fmt::format("the slowest scene to open is {}; the floor's first frame meanwhile after {:.1f} ms",
+                       slowestName, slowest.floorSeconds * 1000));
+    return session.openings.emplace(slowest);
+}
+} // namespace
+
+double SceneOpenFrames(Session& session)
+{
+    return MeasureOpenings(session).openSeconds / Clock::FrameSeconds;
+}
+
+double SceneOpenRatio(Session& session)
+{
+    const auto& openings = MeasureOpenings(session);
+    return openings.openSeconds / openings.floorSeconds;
+}
+
+double SceneBuildRatio(Session& session)
+{
+    const auto& openings = MeasureOpenings(session);
+    return (openings.openSeconds - openings.repaintSeconds) / openings.floorSeconds;
 }
 
 double MemoryGrowthPercent(Session& session)

@@ -108,23 +108,34 @@ struct StartFigures
     double idleFrames = 0;
 };
 
-/// The client's starts and peak memory against the floor's, and its idle frames.
-StartFigures MeasureStarts(Sandbox::Server& sandbox, const std::string& accountId, const std::string& dataFolder,
-                           const QString& scratch, int runs)
+/// What the programs started apart run with.
+QProcessEnvironment ProgramEnvironment(const QString& scratch)
 {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QML_DISABLE_DISK_CACHE"); // A player's client keeps its compiled QML.
     environment.insert("XDG_CACHE_HOME", scratch + "/cache");
+    return environment;
+}
+
+std::map<std::string, Printed> StartFloor(const QProcessEnvironment& environment)
+{
+    return RunProgram(QCoreApplication::applicationDirPath() + "/vessalin-floor", {}, "", environment);
+}
+
+/// The client's starts and peak memory against the floor's, and its idle frames.
+StartFigures MeasureStarts(Sandbox::Server& sandbox, const std::string& accountId, const std::string& dataFolder,
+                           const QString& scratch, int runs)
+{
+    const auto environment = ProgramEnvironment(scratch);
     const auto programs = QCoreApplication::applicationDirPath();
-    const auto medians =
-        MedianStarts(runs, {{[&] { return RunProgram(programs + "/vessalin-floor", {}, "", environment); }, "frame"},
-                            {[&] {
-                                 return RunProgram(programs + "/vessalin-bench-client",
-                                                   {"--backend", QString::fromStdString(sandbox.Url()), "--data",
-                                                    QString::fromStdString(dataFolder)},
-                                                   NewTokens(sandbox, accountId) + "\n", environment);
-                             },
-                             "home"}});
+    const auto medians = MedianStarts(runs, {{[&] { return StartFloor(environment); }, "frame"},
+                                             {[&] {
+                                                  return RunProgram(programs + "/vessalin-bench-client",
+                                                                    {"--backend", QString::fromStdString(sandbox.Url()),
+                                                                     "--data", QString::fromStdString(dataFolder)},
+                                                                    NewTokens(sandbox, accountId) + "\n", environment);
+                                              },
+                                              "home"}});
     const auto& floor = medians.at(0);
     const auto& client = medians.at(1);
     Report(fmt::format("the floor's first frame after {:.0f} ms, peak {:.0f} KiB; the client's home after {:.0f} ms, "
@@ -162,13 +173,18 @@ int Measure(int runs, const QStringList& only)
     credentials->Set(SecureStorage::RefreshKey, tokens.value(1).toStdString());
     Driver driver({.backendUrl = sandbox.Url(), .dataFolder = dataFolder, .credentials = credentials, .draws = true});
     PlayToHome(driver);
-    Session session{sandbox, driver, runs};
+    const auto environment = ProgramEnvironment(scratch.path());
+    Session session{.sandbox = sandbox, .driver = driver, .runs = runs, .floorStart = [&] {
+                        return StartFloor(environment).at("frame").seconds;
+                    }};
     const std::vector<std::pair<const char*, std::function<double()>>> figures{
         {"launch_ratio", [&] { return starts.launchRatio; }},
         {"memory_ratio", [&] { return starts.memoryRatio; }},
         {"battle_frame_ratio", [&] { return BattleFrameRatio(session); }},
         {"map_frame_ratio", [&] { return MapFrameRatio(session); }},
         {"scene_open_frames", [&] { return SceneOpenFrames(session); }},
+        {"scene_open_ratio", [&] { return SceneOpenRatio(session); }},
+        {"scene_build_ratio", [&] { return SceneBuildRatio(session); }},
         {"roster_scaling", [&] { return RosterScaling(session); }},
         {"memory_growth_percent", [&] { return MemoryGrowthPercent(session); }},
         {"idle_frames", [&] { return starts.idleFrames; }},

@@ -204,13 +204,14 @@ std::shared_ptr<T> Instantiate(const Template& source, const Element& parent)
 }
 
 /// The latest `T` of `Single`, or, where the screen holds none, one made now from the template `name`, on top of
-/// the current scene. For panels that a screen seldom shows: they cost its start nothing.
+/// the current scene; any element of the template may carry it. For panels that a screen seldom shows: they cost
+/// its start nothing.
 template <class T>
 Live<T> InstanceOrMake(const std::string& name)
 {
     if (auto existing = T::Instance())
         return existing;
-    Instantiate<T>(Template::Named(name), Scenes::Root());
+    Template::Named(name).Instantiate(Scenes::Root());
     return T::Instance();
 }
 } // namespace Vessalin

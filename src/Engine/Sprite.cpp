@@ -68,6 +68,11 @@ Sprite Sprite::FromBytes(std::string name, std::string bytes)
     return sprite;
 }
 
+bool Sprite::CanDecode() const
+{
+    return source && (source->bytes || Exists(source->name));
+}
+
 std::string Sprite::Name() const
 {
     return source ? source->name : std::string();

@@ -23,6 +23,8 @@ public:
     static Sprite FromBytes(std::string name, std::string bytes);
 
     explicit operator bool() const { return source != nullptr; }
+    /// Whether there is something to decode: a file's bytes, or the picture of a recipe.
+    bool CanDecode() const;
     bool operator==(const Sprite& other) const { return Name() == other.Name() && crop == other.crop; }
 
     std::string Name() const;

@@ -52,5 +52,19 @@ TEST(Sprite, ACoveringDecodeKeepsTheMiddleInTheBoxsProportions)
     EXPECT_LT(GreenOf(part, 0), 50);
     EXPECT_GT(qBlue(part.pixel(5, 20)), 200);
 }
+
+TEST(Sprite, OnlyAFilesBytesOrTheRecipeOfABuiltInPictureCanBeDecoded)
+{
+    struct Case
+    {
+        const char* what;
+        Sprite sprite;
+        bool decodes;
+    };
+    for (const auto& [what, sprite, decodes] :
+         {Case{"none", Sprite(), false}, Case{"bytes", Bands("PNG"), true},
+          Case{"recipe", Sprite::Named("Icons/Home"), true}, Case{"no recipe", Sprite::Named("Icons/Nowhere"), false}})
+        EXPECT_EQ(sprite.CanDecode(), decodes) << what;
+}
 } // namespace
 } // namespace Vessalin

@@ -289,9 +289,10 @@ void Driver::Shot(const std::string& file)
         throw DriveError("could not write " + file);
 }
 
-double Driver::Repaint()
+double Driver::Repaint(bool settled)
 {
-    Settle();
+    if (settled)
+        Settle();
     const QElapsedTimer took = StartedTimer();
     window->Draw(true);
     return Seconds(took);

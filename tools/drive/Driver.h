@@ -91,8 +91,9 @@ public:
     /// One line of JSON: the scene, and the id, text, state and rectangle of what is shown.
     std::string Look();
     void Shot(const std::string& file);
-    /// Draws the screen again as it stands, every pixel of it, and yields the seconds that took.
-    double Repaint();
+    /// Draws the screen again as it stands, every pixel of it, and yields the seconds that took. With `settled`,
+    /// the requests under way finish first, and the screen shows what they brought.
+    double Repaint(bool settled = true);
 
     /// May be changed before a `Restart`.
     Options options;

@@ -202,11 +202,16 @@ void PictureItem::Prefetch()
     const double pixelsPerUnit = PixelsPerUnit();
     const auto pixels = (size() * pixelsPerUnit).toSize();
     // A missing picture is reported where it is set, and the log belongs to the main thread.
-    if (!sprite || !isVisible() || pixels.isEmpty() || !Sprite::Exists(sprite.Name()))
+    if (!sprite || !isVisible() || pixels.isEmpty() || !sprite.CanDecode())
         return;
     const auto key = KeyFor(pixels);
-    if (Cache().contains(key) || (pending && pending->key == key))
+    if (key == heldKey || (pending && pending->key == key))
         return;
+    if (const auto* cached = Cache().object(key))
+    {
+        Hold(key, *cached);
+        return;
+    }
     if (const auto prepared = Prepared().find(key); prepared != Prepared().end())
     {
         pending.emplace(key, std::move(prepared->second));
@@ -238,6 +243,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     const auto image = sprite && isVisible() && !pixels.isEmpty() ? Fitted(pixels, pixelsPerUnit) : QImage();
     if (image.isNull())
     {
+        Hold({}, {});
         delete old;
         return nullptr;
     }
@@ -256,8 +262,10 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 QImage PictureItem::Fitted(QSize pixels, double pixelsPerUnit)
 {
     const auto key = KeyFor(pixels);
+    if (key == heldKey)
+        return held;
     if (const auto* cached = Cache().object(key))
-        return *cached;
+        return Hold(key, *cached);
 
     const bool isPending = pending && pending->key == key;
     const auto image = isPending ? pending->image.get() : FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius);
@@ -265,6 +273,13 @@ QImage PictureItem::Fitted(QSize pixels, double pixelsPerUnit)
         pending.reset();
     if (!image.isNull())
         Cache().insert(key, new QImage(image), image.sizeInBytes());
-    return image;
+    return Hold(key, image);
+}
+
+const QImage& PictureItem::Hold(const QByteArray& key, const QImage& image)
+{
+    heldKey = key;
+    held = image;
+    return held;
 }
 } // namespace Vessalin

@@ -72,11 +72,16 @@ private:
     double PixelsPerUnit() const;
     QByteArray KeyFor(QSize pixels) const;
     QImage Fitted(QSize pixels, double pixelsPerUnit);
+    const QImage& Hold(const QByteArray& key, const QImage& image);
 
     Sprite sprite;
     QColor color = Qt::white;
     FillMode fillMode = Fit;
     double radius = 0;
     std::optional<Pending> pending;
+    /// The picture last fitted or found, by its key: the cache may drop it while it shows, and a redraw must not
+    /// fit it again on the main thread.
+    QByteArray heldKey;
+    QImage held;
 };
 } // namespace Vessalin

@@ -88,6 +88,8 @@ void CampaignController::OnCreated()
     if (campaignId.empty())
         return MenuButtons::GoToHome();
     IntroAbstract::OnCreated();
+    // The first frame shows the area's backdrop, rather than decoding the plain one only to replace it.
+    graphManager->ApplyBiome(campaignId);
     graphManager->OnNodeTapped.Subscribe(this, &CampaignController::TryMove);
     retryButton.OnClick(this, &CampaignController::Initialize);
     Initialize();
@@ -115,8 +117,6 @@ Task<> CampaignController::Initialize()
 
     graphManager->BuildGraph(*graph, state);
     co_await SyncFromProgress();
-    minimapManager->BuildMinimap(*graph);
-    minimapManager->RefreshMinimap(state.currentNode);
     co_await brigadePanel->Load(state.progress.brigade_id);
     // The tutorial, or a run begun on another device, has no flags yet, and only the flagged are healed at its end.
     if (UserDataManager::Instance()->GetBrigade(state.progress.brigade_id) && !IsRemoved())
@@ -171,9 +171,6 @@ Task<bool> CampaignController::LoadState()
 
 Task<> CampaignController::SyncFromProgress()
 {
-    if (state.currentNode)
-        graphManager->SetCurrentNode(*state.currentNode);
-
     const auto* visit = state.VisitOf(state.progress.current_node_id);
     const bool pending = visit && visit->HasPendingBattle();
     if (pending)
@@ -229,7 +226,8 @@ Task<> CampaignController::Move(std::string targetNodeId)
     StatsService::Instance()->UseEnergy(EnergyPerMove);
     header->SetEnergy();
     HandleMoveResult(*result);
-    minimapManager->RefreshMinimap(state.currentNode);
+    if (const auto minimap = MinimapManager::Instance())
+        minimap->RefreshMinimap(state.currentNode);
 }
 
 Task<> CampaignController::HandleMoveResult(MoveResult result)
@@ -270,7 +268,9 @@ Task<> CampaignController::CompleteCampaign()
 
 void CampaignController::Withdraw()
 {
-    WithdrawConfirmationDialog::Instance()->Open([this] { return ConfirmWithdraw(); });
+    InstanceOrMake<WithdrawConfirmationDialog>("WithdrawConfirmationDialog")->Open([this] {
+        return ConfirmWithdraw();
+    });
 }
 
 Task<> CampaignController::ConfirmWithdraw()
@@ -311,13 +311,17 @@ void CampaignController::ShowMenu()
 
 void CampaignController::ShowMap()
 {
-    minimapManager->ToggleMinimap();
+    const auto minimap = InstanceOrMake<MinimapManager>("Minimap");
+    if (graph)
+        minimap->BuildMinimap(*graph);
+    minimap->RefreshMinimap(state.currentNode);
+    minimap->ToggleMinimap();
 }
 
 /// For the footer's button, a tournament node and the return from a tournament battle.
 Task<> CampaignController::ShowPVP()
 {
-    return TournamentManager::Instance()->Show();
+    return InstanceOrMake<TournamentManager>("TournamentPanel")->Show();
 }
 
 Task<> CampaignController::ShowEvent()

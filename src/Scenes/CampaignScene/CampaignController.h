@@ -9,7 +9,6 @@ namespace Vessalin
 class BrigadeController;
 class CampaignRewardService;
 class GraphManager;
-class MinimapManager;
 class UIFooter;
 class UIHeader;
 
@@ -53,7 +52,6 @@ private:
     Element loadFailure = Bind("loadFailure");
     Button retryButton = Bind("retryButton");
     Ref<GraphManager> graphManager = Bind("map");
-    Ref<MinimapManager> minimapManager = Bind("minimap");
     Ref<BrigadeController> brigadePanel = Bind("brigadePanel");
     Ref<CampaignRewardService> rewardService = Bind("rewardService");
     Ref<UIHeader> header = Bind("header");

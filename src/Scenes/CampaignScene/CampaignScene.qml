@@ -76,10 +76,8 @@ GameScreen {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
     }
 
+    // The minimap, the tournament and the withdrawal are made when first opened, on top.
     DeployView { id: swapPanel }
-    Minimap { id: minimap }
     CampaignMenu {}
     ItemsPanel {}
-    TournamentPanel {}
-    WithdrawConfirmationDialog {}
 }

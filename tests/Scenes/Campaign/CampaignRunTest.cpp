@@ -3,6 +3,7 @@
 #include "Scenes/Campaign/CampaignTest.h"
 #include "Scenes/CampaignScene/CampaignController.h"
 #include "Scenes/CampaignScene/CampaignRewardService.h"
+#include "Scenes/CampaignScene/Map/MinimapManager.h"
 #include "Scenes/WorldMaps/RestorePoint.h"
 #include "sandbox/model/Campaigns.h"
 
@@ -156,12 +157,14 @@ TEST_F(CampaignRunTest, AnUnownedItemListedTwiceIsBookedOnce)
     EXPECT_EQ(CacheDifference(), "");
 }
 
-TEST_F(CampaignRunTest, ALargeMapMovesOnlyWhatLiesNearAndItsMinimapFindsThePlayer)
+TEST_F(CampaignRunTest, ALargeMapMakesAndMovesOnlyWhatLiesNearAndItsMinimapFindsThePlayer)
 {
     Embark(Sandbox::Content::LongMarch);
     const auto nodes = driver->Find("nodeContainer").Children();
-    ASSERT_EQ(nodes.size(), 200);
+    // The start, the two rows shown after it, and the row that their lines lead to.
+    ASSERT_EQ(nodes.size(), 10);
     EXPECT_EQ(driver->Count("mapNode"), 7);
+    EXPECT_FALSE(MinimapManager::Instance()) << "made when first shown";
     const auto near = nodes.front().Position();
     const auto far = nodes.back().Position();
     driver->Wait(0.3);
@@ -169,8 +172,27 @@ TEST_F(CampaignRunTest, ALargeMapMovesOnlyWhatLiesNearAndItsMinimapFindsThePlaye
     EXPECT_EQ(nodes.back().Position(), far);
 
     Tap("mapButton");
+    EXPECT_EQ(driver->Count("minimapNode"), 200);
     const auto view = driver->Find("minimap>scrollRect");
     EXPECT_LT(std::abs(driver->Find("playerIcon").PositionIn(view).y), view.Size().y / 2);
+    Tap("minimap>closeButton");
+
+    // Entered again further on, the map makes the rows behind the player too, and still draws in the campaign's
+    // order, the later node in front.
+    for (int move = 0; move < 2; ++move)
+    {
+        Tap("goButton");
+        driver->Wait(1.5);
+    }
+    driver->LoadScene("CampaignScene");
+    UntilMap();
+    constexpr float gridStep = 224; // the map's spacing
+    std::vector<std::pair<int, int>> cells;
+    for (const auto& node : driver->Find("nodeContainer").Children())
+        cells.emplace_back(std::lround(node.Position().y / gridStep), std::lround(node.Position().x / gridStep));
+    EXPECT_EQ(cells.size(), 16);
+    EXPECT_TRUE(std::ranges::is_sorted(cells));
+    EXPECT_EQ(driver->Count("mapNode"), 11);
 
     // It is no zone of the world, which is told once however often its map opens.
     driver->LoadScene("HomeScene");

@@ -4,12 +4,23 @@
 #include "Scenes/CampaignScene/Map/PlayerMarker.h"
 #include "Scenes/WorldMaps/WorldDatabase.h"
 
+#include <algorithm>
+
 namespace Vessalin
 {
 namespace
 {
 constexpr int VisibleDepth = 2;
 constexpr float WalkSeconds = 0.4F;
+
+/// Keeps `ranks` in order with `rank` added, and yields where it went.
+int InsertRank(std::vector<int>& ranks, int rank)
+{
+    const auto at = std::ranges::upper_bound(ranks, rank);
+    const auto index = static_cast<int>(at - ranks.begin());
+    ranks.insert(at, rank);
+    return index;
+}
 } // namespace
 
 REGISTER_SCENE_OBJECT(GraphManager);
@@ -21,10 +32,9 @@ void GraphManager::BuildGraph(const CampaignGraph& graph, const CampaignState& s
     const auto* start = graph.FindStartNode();
     if (!start)
         return Log::Error("Campaign {} has no nodes", state.campaign.id);
-    SpawnViews(graph);
-    SpawnEdges();
+    RankNodes(graph);
     SpawnPlayerMarker();
-    SetCurrentNode(*start);
+    SetCurrentNode(state.currentNode ? *state.currentNode : *start);
 }
 
 void GraphManager::ApplyBiome(const std::string& campaignId) const
@@ -36,22 +46,43 @@ void GraphManager::ApplyBiome(const std::string& campaignId) const
     }
 }
 
-void GraphManager::SpawnViews(const CampaignGraph& graph)
+void GraphManager::RankNodes(const CampaignGraph& graph)
 {
+    Rank next;
     for (const auto& [id, node] : graph.GetAllNodes())
     {
-        const auto view = Instantiate<NodeView>(nodePrefab, nodeContainer);
-        view->Setup(node.data, GridToUI(node));
-        view->button.OnClick(this, [this, tapped = &node] { OnNodeTapped.Raise(tapped); });
-        drawn.Set(&node, {.node = &node, .view = view});
+        ranks[&node] = next;
+        ++next.node;
+        next.firstEdge += static_cast<int>(node.outgoing.size());
     }
 }
 
-void GraphManager::SpawnEdges()
+GraphManager::DrawnNode& GraphManager::ViewOf(const GraphNode& node)
 {
-    for (auto& [node, source] : drawn)
-        for (const auto* target : node->outgoing)
-            source.edges.push_back({{edgePrefab.Instantiate(edgeContainer)}, drawn.Find(target)});
+    if (auto* made = drawn.Find(&node))
+        return *made;
+    const auto view = Instantiate<NodeView>(nodePrefab, nodeContainer);
+    view->Setup(node.data, GridToUI(node));
+    view->button.OnClick(this, [this, tapped = &node] { OnNodeTapped.Raise(tapped); });
+    // Of two nodes in one place, the later one is in front.
+    view->Self().SetSiblingIndex(InsertRank(drawnNodeRanks, ranks.at(&node).node));
+    drawn.Set(&node, {.node = &node, .view = view});
+    return *drawn.Find(&node);
+}
+
+GraphManager::DrawnNode& GraphManager::WithEdges(const GraphNode& node)
+{
+    auto& source = ViewOf(node);
+    if (std::exchange(source.edgesDrawn, true))
+        return source;
+    int rank = ranks.at(&node).firstEdge;
+    for (const auto* target : node.outgoing)
+    {
+        const EdgeView line{edgePrefab.Instantiate(edgeContainer)};
+        line.rect.SetSiblingIndex(InsertRank(drawnEdgeRanks, rank++));
+        source.edges.push_back({line, &ViewOf(*target)});
+    }
+    return source;
 }
 
 void GraphManager::SpawnPlayerMarker()
@@ -90,7 +121,7 @@ void GraphManager::RefreshVisibleNodes()
     for (const auto* each : std::exchange(shown, {}))
         each->SetActive(near.contains(each->node));
     for (const auto* node : near)
-        shown.emplace_back(drawn.Find(node))->SetActive(true);
+        shown.emplace_back(&WithEdges(*node))->SetActive(true);
 }
 
 void GraphManager::RefreshUI() const

@@ -13,13 +13,16 @@ class NodeView;
 class GraphManager : public SceneObject
 {
 public:
-    /// Once for a scene. The run is read at every redraw, and both must last as long as the map.
+    /// Once for a scene, on the run's current node or else the start. The run is read at every redraw, and both
+    /// must last as long as the map.
     void BuildGraph(const CampaignGraph& graph, const CampaignState& state);
     /// Jumps there.
     void SetCurrentNode(const GraphNode& node);
     /// Walks the marker there, and only then redraws.
     void MoveTo(const GraphNode& target);
     void RefreshUI() const;
+    /// The area's backdrop and mist, which the stored campaign's id already tells before its map has come.
+    void ApplyBiome(const std::string& campaignId) const;
 
     Event<const GraphNode*> OnNodeTapped;
 
@@ -38,14 +41,22 @@ private:
 
         const GraphNode* node = nullptr;
         std::shared_ptr<NodeView> view;
-        /// Those that start here.
+        /// Those that start here; drawn once the node is first shown.
         std::vector<DrawnEdge> edges;
+        bool edgesDrawn = false;
+    };
+
+    /// Where a node and the first of its edges come in the campaign's order, which is the order they are drawn in.
+    struct Rank
+    {
+        int node = 0;
+        int firstEdge = 0;
     };
 
     void OnFrame() override;
-    void ApplyBiome(const std::string& campaignId) const;
-    void SpawnViews(const CampaignGraph& graph);
-    void SpawnEdges();
+    void RankNodes(const CampaignGraph& graph);
+    DrawnNode& ViewOf(const GraphNode& node);
+    DrawnNode& WithEdges(const GraphNode& node);
     void SpawnPlayerMarker();
     void RefreshVisibleNodes();
     Task<> MoveRoutine(const GraphNode* target);
@@ -64,7 +75,13 @@ private:
     const CampaignState* run = nullptr;
     /// The marker's node, once its walk has ended.
     const GraphNode* currentNode = nullptr;
+    std::map<const GraphNode*, Rank> ranks;
+    /// Only the nodes that have come near the player, or that a line from one of those leads to: a large campaign
+    /// costs its opening only what shows.
     OrderedMap<const GraphNode*, DrawnNode> drawn;
+    /// The ranks of what has been drawn so far, in order.
+    std::vector<int> drawnNodeRanks;
+    std::vector<int> drawnEdgeRanks;
     /// All that a frame or a redraw touches, however large the map.
     std::vector<const DrawnNode*> shown;
     Element playerMarker;

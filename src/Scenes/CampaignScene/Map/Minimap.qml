@@ -21,6 +21,7 @@ Modal {
         Caption { id: caption; height: dot.height }
     }
 
+    objectName: "minimap"
     title: "Map"
     tall: true
     closable: true

@@ -13,13 +13,35 @@ void MinimapManager::OnCreated()
     minimapButton.OnClick(this, &MinimapManager::ToggleMinimap);
 }
 
-void MinimapManager::BuildMinimap(const CampaignGraph& graph)
+void MinimapManager::BuildMinimap(const CampaignGraph& campaign)
 {
-    const auto bounds = graph.GetBounds();
+    graph = &campaign;
+    Redraw();
+}
+
+void MinimapManager::RefreshMinimap(const GraphNode* current)
+{
+    currentNode = current;
+    Redraw();
+}
+
+void MinimapManager::ToggleMinimap()
+{
+    Self().SetActive(!Self().IsActive());
+    Redraw();
+    if (Self().IsActive())
+        ScrollToPlayer();
+}
+
+void MinimapManager::Draw()
+{
+    if (!graph || playerIcon)
+        return;
+    const auto bounds = graph->GetBounds();
     center = bounds.Center();
     minimapRoot.SetSize((bounds.max - bounds.min + Vec2{1, 1}) * nodeSpacing);
 
-    for (const auto& [id, node] : graph.GetAllNodes())
+    for (const auto& [id, node] : graph->GetAllNodes())
     {
         const auto icon = nodeIconPrefab.Instantiate(minimapRoot).As<Picture>();
         icon.SetPosition(MapToMinimap(node));
@@ -30,20 +52,19 @@ void MinimapManager::BuildMinimap(const CampaignGraph& graph)
     playerIcon = playerIconPrefab.Instantiate(minimapRoot);
 }
 
-void MinimapManager::RefreshMinimap(const GraphNode* currentNode) const
+/// Only while it shows.
+void MinimapManager::Redraw()
 {
+    if (!Self().IsActive())
+        return;
+    Draw();
+    if (!playerIcon)
+        return;
     for (const auto& [node, icon] : nodeIcons)
         icon.SetColor(node == currentNode ? currentColor : ColorOf(node->data.node_type));
     playerIcon.SetActive(currentNode != nullptr);
     if (currentNode)
         playerIcon.SetPosition(MapToMinimap(*currentNode));
-}
-
-void MinimapManager::ToggleMinimap() const
-{
-    Self().SetActive(!Self().IsActive());
-    if (Self().IsActive())
-        ScrollToPlayer();
 }
 
 Color MinimapManager::ColorOf(const std::string& nodeType) const

@@ -6,17 +6,19 @@
 namespace Vessalin
 {
 /// The whole campaign, drawn small in a panel of its own.
-class MinimapManager : public SceneObject
+class MinimapManager : public SceneObject, public Single<MinimapManager>
 {
 public:
-    /// Once for a scene; the graph must last as long as the panel.
+    /// The graph must last as long as the panel. It is drawn once, when first shown.
     void BuildMinimap(const CampaignGraph& graph);
     /// Colours the nodes and puts the player's icon on the current one, which may be null.
-    void RefreshMinimap(const GraphNode* currentNode) const;
-    void ToggleMinimap() const;
+    void RefreshMinimap(const GraphNode* currentNode);
+    void ToggleMinimap();
 
 private:
     void OnCreated() override;
+    void Draw();
+    void Redraw();
     Vec2 MapToMinimap(const GraphNode& node) const { return (node.GridPos() - center) * nodeSpacing; }
     Color ColorOf(const std::string& nodeType) const;
     void ScrollToPlayer() const;
@@ -34,6 +36,8 @@ private:
     Color bossColor = Setting("bossColor", Color{0.9333334F, 0.509804F, 0.9333334F});
     Color lastColor = Setting("lastColor", Color{1, 0.5F, 0});
 
+    const CampaignGraph* graph = nullptr;
+    const GraphNode* currentNode = nullptr;
     Vec2 center;
     std::map<const GraphNode*, Picture> nodeIcons;
     Element playerIcon;
