@@ -33,9 +33,6 @@ constexpr int ShortRun = 400;
 /// How often the faults pause for a sync, after which the cache must be the backend's.
 constexpr int ActionsBetweenSyncs = 500;
 constexpr std::size_t RememberedActions = 40;
-/// Banners and fades may cover the way out for a moment, and a battle plays to its end before it leaves.
-constexpr double LongestCover = 4;
-constexpr double LongestBattle = 120;
 
 int FromEnvironment(const char* name, int fallback)
 {
@@ -241,27 +238,16 @@ private:
         // A failure that escaped a feature, which should have stopped quietly after the banner.
         if (const auto unhandled = LinesLogged("Unhandled failure"); !unhandled.empty())
             return Fail(unhandled.front());
-        // Each screen has its own time to show a way out: a battle that fails to load covers its own for a while,
-        // and then the screen it returns to may cover its own as it loads.
-        auto scene = Scenes::CurrentName();
-        double waited = 0;
-        for (double total = 0; !HasWayOut(); waited += 0.5, total += 0.5)
-        {
-            // A screen may wait for a reply with good reason, and the network ends every wait in time.
+        // A screen may wait for a reply with good reason, and the network ends every wait in time.
+        const bool wayOut = AwaitWayOut(*driver, [this] {
             if (sandbox.HeldCount() > 0)
             {
                 Remember("control release {}");
                 sandbox.ReleaseHeld();
             }
-            if (const auto now = Scenes::CurrentName(); now != scene)
-            {
-                scene = now;
-                waited = 0;
-            }
-            if (waited >= (scene == "BattleScene" ? LongestBattle : LongestCover) || total >= LongestBattle)
-                return Fail("no way out of this screen: " + driver->Look());
-            driver->Wait(0.5);
-        }
+        });
+        if (!wayOut)
+            Fail("no way out of this screen: " + driver->Look());
     }
 
     void KeepDeviceState()

@@ -32,9 +32,6 @@ constexpr std::array WriteKinds{Kind::WriteOnce, Kind::WritesFromThenOn};
 /// A journey that a fault has stopped gives up on its next step after this long.
 constexpr double StepPatience = 20;
 constexpr auto SilentTimeout = std::chrono::milliseconds(1500);
-/// Banners and fades may cover the way out for a moment, and a battle plays to its end before it leaves.
-constexpr double LongestCover = 4;
-constexpr double LongestBattle = 120;
 /// In CI, one kind for each request, in turn, and every third write.
 constexpr int SampledWriteStep = 3;
 
@@ -264,22 +261,8 @@ SweepTest::Outcome SweepTest::Run(const Journey& journey, const Failure& failure
         outcome.findings.push_back("a defect: " + defect);
     if (const auto unhandled = LinesLogged("Unhandled failure"); unhandled.size() > unhandledBefore)
         outcome.findings.push_back(unhandled.back());
-    auto scene = Scenes::CurrentName();
-    for (double waited = 0, total = 0; !HasWayOut(); waited += 0.5, total += 0.5)
-    {
-        sandbox.ReleaseHeld();
-        if (Scenes::CurrentName() != scene)
-        {
-            scene = Scenes::CurrentName();
-            waited = 0;
-        }
-        if (waited >= (scene == "BattleScene" ? LongestBattle : LongestCover) || total >= LongestBattle)
-        {
-            outcome.findings.push_back("no way out of this screen: " + driver->Look());
-            break;
-        }
-        driver->Wait(0.5);
-    }
+    if (!AwaitWayOut(*driver, [this] { sandbox.ReleaseHeld(); }))
+        outcome.findings.push_back("no way out of this screen: " + driver->Look());
     outcome.requests = sandbox.Requests();
     outcome.writes = writesMade;
 

@@ -17,6 +17,9 @@ const std::set<std::string> ExitIds{"backButton",     "closeButton", "cancelButt
 const std::set<std::string> ExitTexts{"Home", "Back", "Close", "Cancel", "Continue", "OK", "No"};
 /// Home itself, and the screens that lead only forwards by design: start-up and the first choice of a hero.
 const std::set<std::string> OneWayScenes{"HomeScene", "BootScene", "IntroScene"};
+constexpr double LongestCover = 4;
+constexpr double LongestBattle = 120;
+constexpr double Step = 0.5;
 } // namespace
 
 bool TakesPointer(const QQuickItem& item)
@@ -38,5 +41,25 @@ bool HasWayOut()
             return true;
     }
     return false;
+}
+
+bool AwaitWayOut(Driver& driver, const std::function<void()>& beforeEachWait)
+{
+    // Each screen has its own time: a battle that fails to load covers its way out for a while, and then the screen
+    // it returns to may cover its own as it loads.
+    auto scene = Scenes::CurrentName();
+    for (double waited = 0, total = 0; !HasWayOut(); waited += Step, total += Step)
+    {
+        beforeEachWait();
+        if (const auto now = Scenes::CurrentName(); now != scene)
+        {
+            scene = now;
+            waited = 0;
+        }
+        if (waited >= (scene == "BattleScene" ? LongestBattle : LongestCover) || total >= LongestBattle)
+            return false;
+        driver.Wait(Step);
+    }
+    return true;
 }
 } // namespace Vessalin
