@@ -259,6 +259,8 @@ private:
     /// What only the device holds changes only through an action that is meant to change it.
     void CheckDeviceState()
     {
+        if (CampaignScenes.contains(sceneBefore) || CampaignScenes.contains(Scenes::CurrentName()))
+            lastInCampaign = done;
         const auto account = Store().User() ? Store().User()->id : "";
         // Logging out, deleting the account and signing in as another player start the device afresh.
         const bool mayChangeAccount = sceneBefore == "SettingsScene" || sceneBefore == "BootScene" ||
@@ -276,7 +278,8 @@ private:
     bool MayChange(const std::string& name, const std::string& was, const std::string& is)
     {
         const auto scene = Scenes::CurrentName();
-        const bool inCampaign = CampaignScenes.contains(sceneBefore) || CampaignScenes.contains(scene) ||
+        // A campaign's reply may come late, once the player has gone home, as a withdrawal's does.
+        const bool inCampaign = done - lastInCampaign <= static_cast<int>(RememberedActions) ||
                                 recent.back().starts_with("tap adventureButton");
         const auto owned = [&](std::string_view prefix) {
             return Store().GetCharacter(name.substr(prefix.size())) != nullptr;
@@ -370,6 +373,7 @@ private:
     std::string sceneBefore;
     /// Whether a character card, the only place to lock a character, was open before the action.
     bool cardBefore = false;
+    int lastInCampaign = -static_cast<int>(RememberedActions) - 1;
     DeviceState kept;
     std::string keptAccount;
 };
