@@ -5,13 +5,10 @@
 #include "Faults/Sweep.h"
 
 #include "API/AuthService.h"
-#include "API/helpers/GzipHelper.h"
-#include "DataManager/SecureStorage.h"
 #include "Engine/Scenes.h"
 #include "Faults/DeviceState.h"
 #include "Faults/Garble.h"
 #include "Faults/WayOut.h"
-#include "GameBootstrapper.h"
 #include "Platform/CredentialStore.h"
 #include "Platform/Files.h"
 #include "Scenes/Settings/SettingsManager.h"
