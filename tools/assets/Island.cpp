@@ -77,6 +77,7 @@ QImage RenderIsland(const Recipe& recipe)
     painter.drawPolygon(coast);
     DrawMarks(painter, coast, recipe.Text("marks", "peaks").split(','), chance);
     painter.end();
-    return image;
+    // The sea covers every pixel, and an opaque picture is kept as a JPEG, which loads several times faster.
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 } // namespace Vessalin::Art

@@ -16,6 +16,8 @@ void Save(const QImage& image, const QString& pathWithoutEnding)
     const auto path = pathWithoutEnding + (opaque ? ".jpg" : ".png");
     if (!QFileInfo(path).dir().mkpath(".") || !image.save(path, nullptr, opaque ? 94 : -1))
         throw std::runtime_error("could not write " + path.toStdString());
+    // A picture that was kept in the other format before would be found first.
+    QFile::remove(pathWithoutEnding + (opaque ? ".png" : ".jpg"));
 }
 } // namespace
 
