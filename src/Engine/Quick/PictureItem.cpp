@@ -5,9 +5,11 @@
 
 #include <QCache>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSGImageNode>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -86,16 +88,30 @@ QByteArray KeyOf(const Sprite& sprite, QSize pixels, PictureItem::FillMode fillM
         fmt::format("{}|{}x{}|{}|{}", sprite.CacheKey(), pixels.width(), pixels.height(), int{fillMode}, radius));
 }
 
-QImage Rounded(const QImage& image, double radius)
+/// Clears what lies outside the rounded corners; only the corners are touched.
+QImage Rounded(QImage image, double radius)
 {
-    QImage rounded(image.size(), QImage::Format_ARGB32_Premultiplied);
-    rounded.fill(Qt::transparent);
-    QPainter painter(&rounded);
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    radius = std::min({radius, image.width() / 2.0, image.height() / 2.0});
+    // The top left corner, outside its quarter circle; the others are its mirror images.
+    QPainterPath corner;
+    corner.moveTo(0, 0);
+    corner.lineTo(radius, 0);
+    corner.arcTo(QRectF(0, 0, 2 * radius, 2 * radius), 90, 90);
+    corner.closeSubpath();
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(image);
-    painter.drawRoundedRect(image.rect(), radius, radius);
-    return rounded;
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    for (const auto& [x, y] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}})
+    {
+        painter.save();
+        painter.translate(x > 0 ? 0 : image.width(), y > 0 ? 0 : image.height());
+        painter.scale(x, y);
+        painter.fillPath(corner, Qt::black);
+        painter.restore();
+    }
+    painter.end();
+    return image;
 }
 
 /// Scaling once, to the pixels on screen, looks better than the renderers' filtering and makes drawing a copy.
@@ -107,11 +123,12 @@ QImage FitSprite(const Sprite& sprite, QSize pixels, double pixelsPerUnit, Pictu
         sprite.Decode(covers ? Vec2{static_cast<float>(pixels.width()), static_cast<float>(pixels.height())} : Vec2{});
     if (image.isNull())
         return image;
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    // Rounded corners are see-through.
+    image.convertTo(image.hasAlphaChannel() || radius > 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image = image.scaled(pixels, fillMode == PictureItem::Fit ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio,
                          Qt::SmoothTransformation);
     if (radius > 0)
-        image = Rounded(image, radius * pixelsPerUnit);
+        image = Rounded(std::move(image), radius * pixelsPerUnit);
     return image;
 }
 
