@@ -203,6 +203,31 @@ std::shared_ptr<T> Instantiate(const Template& source, const Element& parent)
         throw Cancelled{};
 }
 
+/// A part of a screen that is made the first time it is asked for, from a template bound by id, under an element
+/// of the same screen. For pages that a screen seldom shows: until then they cost its opening nothing.
+///
+///     Deferred<SearchPanel> searchPanel{Bind("searchPanel"), Bind("pages")};
+template <class T>
+class Deferred
+{
+public:
+    Deferred(Template source, Element parent) : source(std::move(source)), parent(std::move(parent)) {}
+
+    T* Get()
+    {
+        if (!made)
+            made = Instantiate<T>(source, parent);
+        return made.get();
+    }
+    T* operator->() { return Live<T>(Get()).operator->(); }
+    T& operator*() { return *operator->(); }
+
+private:
+    Template source;
+    Element parent;
+    std::shared_ptr<T> made;
+};
+
 /// The latest `T` of `Single`, or, where the screen holds none, one made now from the template `name`, on top of
 /// the current scene; any element of the template may carry it. For panels that a screen seldom shows: they cost
 /// its start nothing.

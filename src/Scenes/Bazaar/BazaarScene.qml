@@ -10,7 +10,7 @@ GameScreen {
     title: panel.title
     backdrop: "Backdrops/Bazaar"
     music: "Home"
-    veiled: ![mainMenu, searchName, searchRarity].includes(panel)
+    veiled: panel.veiled
     goesHome: false
     backButton.text: panel === mainMenu ? "Home" : "Back"
     backButton.icon: panel === mainMenu ? "Icons/Home" : "Kit/Back"
@@ -27,15 +27,17 @@ GameScreen {
         anchors.fill: screen.body
 
         BazaarMainMenuPanel { id: mainMenu }
-        BazaarCreateOfferPanel { id: createOffer; backPanel: mainMenu }
-        BazaarMyOffersPanel { id: myOffers; backPanel: mainMenu }
-        BazaarOfferSheet { id: myOfferDetails; own: true; backPanel: myOffers }
-        BazaarSearchMenuPanel { id: searchMenu; backPanel: mainMenu }
-        BazaarSearchNamePanel { id: searchName; backPanel: searchMenu }
-        BazaarSearchRarityPanel { id: searchRarity; backPanel: searchMenu }
-        BazaarSearchResultsPanel { id: searchResults; backPanel: searchMenu }
-        BazaarOfferSheet { id: offerDetails; backPanel: searchResults }
     }
+
+    // The other pages, made when they are first opened.
+    Component { id: createOfferPanel; BazaarCreateOfferPanel {} }
+    Component { id: myOffersPanel; BazaarMyOffersPanel {} }
+    Component { id: myOfferSheet; BazaarOfferSheet { own: true } }
+    Component { id: searchMenuPanel; BazaarSearchMenuPanel {} }
+    Component { id: searchNamePanel; BazaarSearchNamePanel {} }
+    Component { id: searchRarityPanel; BazaarSearchRarityPanel {} }
+    Component { id: searchResultsPanel; BazaarSearchResultsPanel {} }
+    Component { id: offerSheet; BazaarOfferSheet {} }
 
     SelectionPicker {
         picker: "PlayerCharacterPickerUI"

@@ -21,65 +21,65 @@ void BazaarSceneController::OnCreated()
 void BazaarSceneController::GoBack()
 {
     if (auto* previous = currentPanel ? currentPanel->BackPanel() : nullptr)
-        ShowPanel(previous);
+        ShowPanel(*previous, previous->BackPanel());
     else
         MenuButtons::GoToHome();
 }
 
-void BazaarSceneController::ShowPanel(BazaarPanelBase* panel)
+void BazaarSceneController::ShowPanel(BazaarPanelBase& panel, BazaarPanelBase* back)
 {
     if (currentPanel)
         currentPanel->Hide();
-    currentPanel = panel;
-    if (currentPanel)
-        currentPanel->Show();
+    currentPanel = &panel;
+    panel.SetBackPanel(back);
+    panel.Show();
 }
 
 void BazaarSceneController::OpenMainMenu()
 {
-    ShowPanel(mainMenu.Get());
+    ShowPanel(*mainMenu, nullptr);
 }
 
 void BazaarSceneController::OpenCreateOffer()
 {
-    ShowPanel(createOffer.Get());
+    ShowPanel(*createOffer, mainMenu.Get());
 }
 
 void BazaarSceneController::OpenSearchMenu()
 {
-    ShowPanel(searchMenu.Get());
+    ShowPanel(*searchMenu, mainMenu.Get());
 }
 
 void BazaarSceneController::OpenSearchRarity()
 {
-    ShowPanel(searchRarity.Get());
+    ShowPanel(*searchRarity, searchMenu.Get());
 }
 
 void BazaarSceneController::OpenSearchName()
 {
-    ShowPanel(searchName.Get());
+    ShowPanel(*searchName, searchMenu.Get());
 }
 
 void BazaarSceneController::OpenSearchResults()
 {
-    ShowPanel(searchResults.Get());
+    ShowPanel(*searchResults, searchMenu.Get());
 }
 
 void BazaarSceneController::OpenMyOffers()
 {
-    ShowPanel(myOffers.Get());
+    ShowPanel(*myOffers, mainMenu.Get());
 }
 
 void BazaarSceneController::OpenOfferDetails(const BazarOfferSummary& offer)
 {
     offerDetails->Setup(offer);
-    ShowPanel(offerDetails.Get());
+    ShowPanel(*offerDetails, searchResults.Get());
 }
 
 void BazaarSceneController::OpenMyOfferDetails(const BazarOfferSummary& offer)
 {
     myOfferDetails->Setup(offer);
-    ShowPanel(myOfferDetails.Get());
+    ShowPanel(*myOfferDetails, myOffers.Get());
 }
 
 Task<> BazaarSceneController::SearchByName(const std::string& name)

@@ -16,7 +16,6 @@ class BazaarSearchResultsPanel;
 class BazaarSceneController : public IntroAbstract, public Single<BazaarSceneController>
 {
 public:
-    void ShowPanel(BazaarPanelBase* panel);
     void OpenMainMenu();
     void OpenCreateOffer();
     void OpenSearchMenu();
@@ -39,18 +38,21 @@ private:
     void OnCreated() override;
     void OnFirstFrame() override { OpenMainMenu(); }
     void GoBack();
+    /// Hides the page shown, and shows `panel`, whose back button leads to `back`.
+    void ShowPanel(BazaarPanelBase& panel, BazaarPanelBase* back);
     Task<> Search(Endpoint endpoint, OfferSide side);
 
     Button backButton = Bind("backButton");
     Ref<BazaarPanelBase> mainMenu = Bind("mainMenu");
-    Ref<BazaarPanelBase> createOffer = Bind("createOffer");
-    Ref<BazaarPanelBase> searchMenu = Bind("searchMenu");
-    Ref<BazaarPanelBase> searchName = Bind("searchName");
-    Ref<BazaarPanelBase> searchRarity = Bind("searchRarity");
-    Ref<BazaarPanelBase> myOffers = Bind("myOffers");
-    Ref<BazaarSearchResultsPanel> searchResults = Bind("searchResults");
-    Ref<BazaarOfferDetailsPanel> offerDetails = Bind("offerDetails");
-    Ref<BazaarMyOfferDetailsPanel> myOfferDetails = Bind("myOfferDetails");
+    // The other pages are made when they are first opened.
+    Deferred<BazaarPanelBase> createOffer{Bind("createOfferPanel"), Bind("panels")};
+    Deferred<BazaarPanelBase> searchMenu{Bind("searchMenuPanel"), Bind("panels")};
+    Deferred<BazaarPanelBase> searchName{Bind("searchNamePanel"), Bind("panels")};
+    Deferred<BazaarPanelBase> searchRarity{Bind("searchRarityPanel"), Bind("panels")};
+    Deferred<BazaarPanelBase> myOffers{Bind("myOffersPanel"), Bind("panels")};
+    Deferred<BazaarSearchResultsPanel> searchResults{Bind("searchResultsPanel"), Bind("panels")};
+    Deferred<BazaarOfferDetailsPanel> offerDetails{Bind("offerSheet"), Bind("panels")};
+    Deferred<BazaarMyOfferDetailsPanel> myOfferDetails{Bind("myOfferSheet"), Bind("panels")};
     BazaarPanelBase* currentPanel = nullptr;
 };
 } // namespace Vessalin

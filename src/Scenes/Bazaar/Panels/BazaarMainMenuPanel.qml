@@ -5,6 +5,7 @@ import Game
 
 BazaarPanel {
     title: "Bazaar"
+    veiled: false
 
     Carries { type: "BazaarMainMenuPanel" }
 

@@ -6,7 +6,8 @@ import Kit
 ColumnLayout {
     // Shown in the scene's title bar.
     property string title
-    property Item backPanel
+    // Dims the backdrop behind it.
+    property bool veiled: true
 
     anchors.fill: parent
     spacing: Theme.gap

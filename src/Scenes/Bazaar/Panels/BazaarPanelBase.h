@@ -11,9 +11,11 @@ public:
     virtual void Show() { Self().Show(); }
     void Hide() const { Self().Hide(); }
     /// Where the back button leads; null for the way out of the bazaar.
-    BazaarPanelBase* BackPanel() const { return backPanel.Get(); }
+    BazaarPanelBase* BackPanel() const { return backPanel; }
+    void SetBackPanel(BazaarPanelBase* panel) { backPanel = panel; }
 
 private:
-    Ref<BazaarPanelBase> backPanel = BindOptional("backPanel");
+    // Another page of the same screen, which lasts as long as this one.
+    BazaarPanelBase* backPanel = nullptr;
 };
 } // namespace Vessalin

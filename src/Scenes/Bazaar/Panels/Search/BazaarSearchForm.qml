@@ -9,6 +9,8 @@ BazaarPanel {
     property alias control: column.data
     readonly property alias searchButton: searchButton
 
+    veiled: false
+
     Item { Layout.fillHeight: true }
 
     Panel {
