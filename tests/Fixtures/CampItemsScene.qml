@@ -1,6 +1,9 @@
 import QtQuick
+import Kit
 import Game
 
 GameScreen {
+    Carries { type: "ItemUsageManager" }
+
     ItemsPanel {}
 }

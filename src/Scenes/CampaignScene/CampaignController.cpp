@@ -306,7 +306,7 @@ void CampaignController::ShowBattle()
 
 void CampaignController::ShowMenu()
 {
-    CampaignMenu::Instance()->Toggle();
+    InstanceOrMake<CampaignMenu>("CampaignMenu")->Toggle();
 }
 
 void CampaignController::ShowMap()
@@ -337,7 +337,7 @@ Task<> CampaignController::ShowEvent()
 
 void CampaignController::ShowItemsMenu()
 {
-    ItemsList::Instance()->Show();
+    InstanceOrMake<ItemsList>("ItemsPanel")->Show();
 }
 
 void CampaignController::ShowShopMenu()

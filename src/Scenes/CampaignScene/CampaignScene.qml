@@ -12,6 +12,7 @@ GameScreen {
 
     Carries { id: rewardService; type: "CampaignRewardService" }
     Carries { type: "CampaignController" }
+    Carries { type: "ItemUsageManager" }
 
     CampaignMap {
         id: map
@@ -76,8 +77,6 @@ GameScreen {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
     }
 
-    // The minimap, the tournament and the withdrawal are made when first opened, on top.
+    // The menu, the items, the minimap, the tournament and the withdrawal are made when first opened, on top.
     DeployView { id: swapPanel }
-    CampaignMenu {}
-    ItemsPanel {}
 }
