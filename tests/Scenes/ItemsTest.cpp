@@ -1,4 +1,5 @@
 #include "DataManager/StatsService.h"
+#include "Scenes/Items/ItemIcon.h"
 #include "Scenes/Items/ItemView.h"
 #include "Scenes/Items/ItemsList.h"
 #include "Support/HomeTest.h"
@@ -14,6 +15,17 @@ class ItemsTest : public HomeTest
 {
 protected:
     bool Offers(const std::string& item) { return Shows("'" + item + "'>useButton"); }
+
+    /// The rows out of sight are made in the frames after the first: waits for one for every item but gold, and in
+    /// a campaign for every basic one.
+    void UntilEveryRowIsMade(bool inCampaign)
+    {
+        const auto rows = std::ranges::count_if(Store().Inventory().Values(), [&](const auto& item) {
+            const auto data = FindItemData(item->item_data_id);
+            return data && data->item_name != "Gold" && (!inCampaign || data->type == ItemType::Basic);
+        });
+        driver->Until("a row for every item", [&] { return driver->Count("itemRow") == rows; });
+    }
 
     void Use(const std::string& item)
     {
@@ -34,6 +46,7 @@ protected:
         StartAtHome();
         driver->LoadScene("CampItemsScene");
         ItemsList::Instance()->Show();
+        UntilEveryRowIsMade(true);
     }
 };
 
@@ -41,9 +54,10 @@ TEST_F(ItemsTest, OutsideACampaignOnlyWhatHelpsNowIsOffered)
 {
     Boot();
     AskAsPlayer("POST", "/control/set-stat", R"({"name":"ENERGY","value":1})");
-    AskAsPlayer("POST", "/control/set-item", R"({"type":"Barracks Deed","count":1})");
+    AskAsPlayer("POST", "/control/set-item", R"({"type":"Barracks Deed","count":2})");
     StartAtHome();
     OpenFromMenu("itemsButton", "ItemScene");
+    UntilEveryRowIsMade(false);
     EXPECT_FALSE(Shows("'Gold'"));
     for (const auto* item : {"War Horn", "Healing Salve", "Honey Brew", "Crystal of Might"})
         EXPECT_TRUE(Shows(fmt::format("'{}'", item)) && !Offers(item)) << item;
@@ -59,6 +73,8 @@ TEST_F(ItemsTest, OutsideACampaignOnlyWhatHelpsNowIsOffered)
     const int capacity = Store().CharacterCapacity();
     Use("Barracks Deed");
     EXPECT_EQ(Store().CharacterCapacity(), capacity + 5);
+    EXPECT_TRUE(driver->CanReach("'Barracks Deed'>useButton")) << "the list, made anew, keeps its place";
+    Use("Barracks Deed");
     EXPECT_FALSE(Shows("'Barracks Deed'"));
     EXPECT_EQ(CacheDifference(), "");
     GoHome();

@@ -12,17 +12,22 @@ GameScreen {
     Carries { type: "ItemSceneController" }
     Carries { type: "ItemUsageManager" }
 
-    ScrollView {
+    Item {
         id: root
         anchors.fill: screen.body
-        emptyText: "Your packs are empty."
 
         Carries { type: "ItemsList" }
 
-        Column { id: content; spacing: Theme.smallGap }
+        ScrollView {
+            id: list
+            anchors.fill: parent
+            emptyText: "Your packs are empty."
+
+            Column { id: content; spacing: Theme.smallGap }
+        }
     }
 
     FamiliarSelectionView {}
 
-    Component { id: itemListPrefab; ItemListRow { width: root.width } }
+    Component { id: itemListPrefab; ItemListRow { width: list.width } }
 }

@@ -8,20 +8,23 @@ namespace Vessalin
 class ItemsList : public SceneObject, public Single<ItemsList>
 {
 public:
-    void Show() const;
+    void Show();
     void Hide() const { root.Hide(); }
     /// Fills the rows anew from the store.
-    void Refresh() const;
+    void Refresh();
 
     /// Lists only basic items, and offers those that heal and revive.
     const bool isInCampaign = Setting("isInCampaign", false);
 
 private:
     void OnCreated() override;
+    Task<> Fill();
 
     Element root = Bind("root");
+    ScrollView list = Bind("list");
     Template itemListPrefab = Bind("itemListPrefab");
     Element content = Bind("content");
     Button closeButton = BindOptional("closeButton");
+    Routine filling{this};
 };
 } // namespace Vessalin
