@@ -77,10 +77,10 @@ Item {
             anchors.centerIn: parent
             width: Math.min(Math.ceil(measure.advanceWidth) + 4, floating.column - 2 * floating.padding)
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            // A single long word shrinks to the column; several words wrap.
+            // Several words wrap, and a word too long for the column shrinks to it rather than break.
+            wrapMode: Text.WordWrap
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.smallSize
+            minimumPixelSize: floating.isSpeech ? Theme.smallSize - 6 : Theme.smallSize
             maximumLineCount: 4
             font.family: floating.isSpeech ? Theme.textFont : Theme.headingFont
             font.pixelSize: floating.isSpeech ? Theme.smallSize : floating.isNumber ? Theme.displaySize : Theme.headingSize
