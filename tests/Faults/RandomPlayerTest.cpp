@@ -259,8 +259,11 @@ private:
     /// What only the device holds changes only through an action that is meant to change it.
     void CheckDeviceState()
     {
-        if (CampaignScenes.contains(sceneBefore) || CampaignScenes.contains(Scenes::CurrentName()))
+        // A tap on home can also open the campaign, see it given up and come back before the action ends.
+        if (CampaignScenes.contains(sceneBefore) || CampaignScenes.contains(Scenes::CurrentName()) ||
+            !sandbox.Requests("* /campaigns/*").empty())
             lastInCampaign = done;
+        sandbox.ForgetRequests();
         const auto account = Store().User() ? Store().User()->id : "";
         // Logging out, deleting the account and signing in as another player start the device afresh.
         const bool mayChangeAccount = sceneBefore == "SettingsScene" || sceneBefore == "BootScene" ||
