@@ -320,7 +320,14 @@ private:
             return;
         Remember("sync");
         Await(Store().SyncFromServer());
-        if (const auto difference = CacheDifference(); !difference.empty())
+        auto difference = CacheDifference();
+        // The backend's stats regain points by the clock, and one may come between the two syncs.
+        if (difference.find("/user_stats/") != std::string::npos)
+        {
+            Await(Store().SyncFromServer());
+            difference = CacheDifference();
+        }
+        if (!difference.empty())
             Fail(difference);
         KeepDeviceState();
     }
