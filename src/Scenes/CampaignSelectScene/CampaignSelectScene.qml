@@ -65,8 +65,9 @@ GameScreen {
     }
 
     RegionDetailView { id: regionDetailView; anchors.fill: worldMap; visible: false }
-    ZoneSelection { id: zoneSelection }
-    AdventurePrep { id: adventurePrep }
+    // Made when first opened. The preparation covers the zone's choice, which stays open beneath it.
+    Component { id: zoneSelectionPanel; ZoneSelection { id: zoneSelection } }
+    Component { id: adventurePrepPanel; AdventurePrep { id: adventurePrep; z: 11 } }
 
     Component { id: regionPrefab; PlaceBadge { objectName: "regionButton" } }
     Component { id: regionSelectionPrefab; HorizontalScrollViewSelectionPrefab { width: regionScrollView.pageWidth } }

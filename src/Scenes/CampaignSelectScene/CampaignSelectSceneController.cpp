@@ -100,13 +100,13 @@ Task<> CampaignSelectSceneController::OpenBiome(const BiomeSO* biome, std::strin
     adventurePrep->SelectBrigadeById(brigadeId);
 }
 
-void CampaignSelectSceneController::OpenArea(const AreaSO& area) const
+void CampaignSelectSceneController::OpenArea(const AreaSO& area)
 {
     RestorePoint::Record(&CampaignRestorePoint::areaId, area.id);
     zoneSelection->Show(area);
 }
 
-void CampaignSelectSceneController::PrepareAdventure(const BiomeSO& biome) const
+void CampaignSelectSceneController::PrepareAdventure(const BiomeSO& biome)
 {
     RestorePoint::Record(&CampaignRestorePoint::campaignId, biome.campaignId);
     adventurePrep->Show(biome);

@@ -14,8 +14,8 @@ class ZoneSelection;
 class CampaignSelectSceneController : public IntroAbstract, public Single<CampaignSelectSceneController>
 {
 public:
-    void OpenArea(const AreaSO& area) const;
-    void PrepareAdventure(const BiomeSO& biome) const;
+    void OpenArea(const AreaSO& area);
+    void PrepareAdventure(const BiomeSO& biome);
     /// Leaves for the formation editor, which opens on the selected brigade.
     void OpenBand() const;
     Task<> StartCampaign(std::string campaignId, std::string brigadeId);
@@ -30,7 +30,7 @@ private:
     Ref<RegionMapController> mapController = Bind("worldMap");
     Ref<RegionScrollView> regionScrollView = Bind("regionScrollView");
     Template regionSelectionPrefab = Bind("regionSelectionPrefab");
-    Ref<ZoneSelection> zoneSelection = Bind("zoneSelection");
-    Ref<AdventurePrep> adventurePrep = Bind("adventurePrep");
+    Deferred<ZoneSelection> zoneSelection{Bind("zoneSelectionPanel"), Bind("screen")};
+    Deferred<AdventurePrep> adventurePrep{Bind("adventurePrepPanel"), Bind("screen")};
 };
 } // namespace Vessalin
