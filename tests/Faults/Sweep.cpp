@@ -64,17 +64,11 @@ bool SweepsAll()
     return value && std::string_view(value) == "all";
 }
 
-/// "POST /x/y", without the query, as a fault matches it.
-std::string LineOf(const Sandbox::LoggedRequest& request)
-{
-    return request.method + " " + request.target.substr(0, request.target.find('?'));
-}
-
 /// How often that line came before request `index`.
 int Earlier(const std::vector<Sandbox::LoggedRequest>& requests, std::size_t index, const std::string& line)
 {
     return static_cast<int>(std::count_if(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(index),
-                                          [&](const auto& request) { return LineOf(request) == line; }));
+                                          [&](const auto& request) { return request.Line() == line; }));
 }
 
 void CopyFolder(const std::string& from, const std::string& to)
@@ -293,7 +287,7 @@ void SweepTest::PlanFault(const Failure& failure, const Outcome& clean)
     if (failure.kind == Kind::None || failure.kind == Kind::WriteOnce || failure.kind == Kind::WritesFromThenOn)
         return;
     const auto index = static_cast<std::size_t>(failure.index);
-    const auto line = LineOf(clean.requests.at(index));
+    const auto line = clean.requests.at(index).Line();
     Sandbox::Fault fault{.match = line, .skip = Earlier(clean.requests, index, line)};
     switch (failure.kind)
     {
@@ -404,7 +398,7 @@ std::string SweepTest::Describe(const Failure& failure, const Outcome& clean) co
 {
     const bool isWrite = failure.kind == Kind::WriteOnce || failure.kind == Kind::WritesFromThenOn;
     const auto what = isWrite ? clean.writes.at(static_cast<std::size_t>(failure.index))
-                              : LineOf(clean.requests.at(static_cast<std::size_t>(failure.index)));
+                              : clean.requests.at(static_cast<std::size_t>(failure.index)).Line();
     return fmt::format("{} {} ({}), {}", isWrite ? "write" : "request", failure.index + 1, what, NameOf(failure.kind));
 }
 

@@ -10,8 +10,7 @@ constexpr std::size_t LongestLog = 10000;
 
 bool Matches(const std::string& pattern, const LoggedRequest& request)
 {
-    const auto line = request.method + " " + request.target.substr(0, request.target.find('?'));
-    return fnmatch(pattern.c_str(), line.c_str(), 0) == 0;
+    return fnmatch(pattern.c_str(), request.Line().c_str(), 0) == 0;
 }
 
 Fault ReadFault(const Json& json)

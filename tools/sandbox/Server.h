@@ -54,6 +54,9 @@ struct LoggedRequest
     std::string contentType;
     /// False when a fault answered in the route's place or stopped the request before it.
     bool routed = true;
+
+    /// "POST /x/y": the method and the path without the query, as a fault's `match` reads it.
+    std::string Line() const { return method + " " + target.substr(0, target.find('?')); }
 };
 
 struct Answer
