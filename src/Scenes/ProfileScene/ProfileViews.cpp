@@ -19,12 +19,13 @@ Task<> ProfileBrigadeView::SetBrigade(Ptr<const Brigade> brigade)
 
 void ProfileCharacterView::RenderCharacter(const PlayerCharacter& character) const
 {
+    const auto& stats = character.Stats();
     levelText.SetText(fmt::format("Level: {}", character.level));
-    hpText.SetNumber(character.Stats().HP);
-    atkText.SetNumber(character.Stats().ATK);
-    defText.SetNumber(character.Stats().DEF);
-    wisText.SetNumber(character.Stats().WIS);
-    agiText.SetNumber(character.Stats().AGI);
+    hpText.SetNumber(stats.HP);
+    atkText.SetNumber(stats.ATK);
+    defText.SetNumber(stats.DEF);
+    wisText.SetNumber(stats.WIS);
+    agiText.SetNumber(stats.AGI);
 }
 
 void ProfileCharacterView::Clear() const
