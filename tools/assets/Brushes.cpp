@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Vessalin::Art
@@ -99,6 +100,20 @@ void DrawRays(QPainter& painter, QPointF centre, double radius, int count, QColo
     const QRectF circle(centre - QPointF(radius, radius), QSizeF(radius, radius) * 2);
     for (int ray = 0; ray < count; ++ray)
         painter.drawPie(circle, ray * fullTurn / count, fullTurn / count / 2);
+}
+
+void DrawFrame(QPainter& painter, QRectF bounds, const QList<QColor>& colors, double width, double radius)
+{
+    QLinearGradient metal(bounds.topLeft(), bounds.bottomRight());
+    metal.setStops({{0, colors[0]}, {0.5, colors[1]}, {1, Mix(colors[0], colors[1], 0.4F)}});
+    const auto outline = [&](double inset, const QPen& pen) {
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const double rounding = std::max(radius - inset, 2.0);
+        painter.drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), rounding, rounding);
+    };
+    outline(width / 2, QPen(metal, width));
+    outline(width * 1.6, QPen(WithAlpha(colors[0], 0.35F), width / 5));
 }
 
 QColor Mix(const QColor& from, const QColor& to, float amount)

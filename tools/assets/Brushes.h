@@ -6,6 +6,9 @@
 /// The strokes that the kinds of picture share.
 namespace Vessalin::Art
 {
+/// The colours of gold, from its light to its shade.
+constexpr auto Gilding = "#f8e6b0,#c4963f";
+
 QImage Blank(QSize size);
 /// A smooth painter on `image`, without a pen.
 struct Painter : QPainter
@@ -20,6 +23,8 @@ QImage StrokeMask(const QString& path, double width, int side);
 void DrawShaded(QPainter& painter, const QImage& mask, QPointF place, const QList<QColor>& shades, double shadow);
 void DrawGlow(QPainter& painter, QPointF centre, double radius, QColor color);
 void DrawRays(QPainter& painter, QPointF centre, double radius, int count, QColor color);
+/// A metal border along the inside of `bounds`, with a fine inner line: `colors` are its light and its shade.
+void DrawFrame(QPainter& painter, QRectF bounds, const QList<QColor>& colors, double width, double radius);
 
 QColor Mix(const QColor& from, const QColor& to, float amount);
 QColor WithAlpha(QColor color, float alpha);

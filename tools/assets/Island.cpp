@@ -12,6 +12,8 @@ namespace Vessalin::Art
 namespace
 {
 constexpr int MarkSide = 84;
+/// The screens round a chart's corners by as much.
+constexpr double ChartCorner = 20;
 
 /// A closed line made by displacing the midpoints of its distances from the centre, ever less.
 QPolygonF Coast(QSizeF size, QRandomGenerator& chance)
@@ -76,6 +78,9 @@ QImage RenderIsland(const Recipe& recipe)
     painter.setBrush(soil);
     painter.drawPolygon(coast);
     DrawMarks(painter, coast, recipe.Text("marks", "peaks").split(','), chance);
+    // Drawn in, the frame costs no picture of its own to decode over the chart.
+    if (recipe.Has("frame"))
+        DrawFrame(painter, image.rect(), recipe.Colors("colors", Gilding), recipe.Number("frame", 8), ChartCorner);
     painter.end();
     // The sea covers every pixel, and an opaque picture is kept as a JPEG, which loads several times faster.
     return image.convertToFormat(QImage::Format_RGB32);

@@ -8,8 +8,6 @@ namespace Vessalin::Art
 {
 namespace
 {
-constexpr auto Gilding = "#f8e6b0,#c4963f";
-
 QImage Gilded(const Recipe& recipe, const QImage& mask)
 {
     auto image = Blank(mask.size() * 1.04);
@@ -108,20 +106,9 @@ QImage Glow(const Recipe& recipe)
 QImage Frame(const Recipe& recipe)
 {
     auto image = Blank(recipe.Size("300,400"));
-    const auto colors = recipe.Colors("colors", Gilding);
-    const double width = recipe.Number("width", 10);
-    const double radius = recipe.Number("radius", 20);
-    QLinearGradient metal(0, 0, image.width(), image.height());
-    metal.setStops({{0, colors[0]}, {0.5, colors[1]}, {1, Mix(colors[0], colors[1], 0.4F)}});
-
     Painter painter(image);
-    const auto outline = [&](double inset, const QPen& pen) {
-        painter.setPen(pen);
-        const double rounding = std::max(radius - inset, 2.0);
-        painter.drawRoundedRect(QRectF(image.rect()).adjusted(inset, inset, -inset, -inset), rounding, rounding);
-    };
-    outline(width / 2, QPen(metal, width));
-    outline(width * 1.6, QPen(WithAlpha(colors[0], 0.35F), width / 5));
+    DrawFrame(painter, image.rect(), recipe.Colors("colors", Gilding), recipe.Number("width", 10),
+              recipe.Number("radius", 20));
     painter.end();
     return image;
 }

@@ -1,11 +1,9 @@
 import QtQuick
 import Kit
 
-// A framed map of the world or of a region.
+// A map of the world or of a region, in the frame that its picture has.
 Picture {
     width: 1016
     height: 1400
     radius: Theme.corner
-
-    Picture { anchors.fill: parent; source: "World/Frame" }
 }

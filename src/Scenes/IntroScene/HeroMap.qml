@@ -25,7 +25,6 @@ ScreenFrame {
         Carries { type: "MapClickHandler" }
 
         Picture { anchors.fill: parent; source: "Intro/Map"; radius: Theme.corner }
-        Picture { anchors.fill: parent; source: "Intro/MapFrame" }
         Button { id: retryButton; anchors.centerIn: parent; text: "Summon the heroes"; icon: "Icons/Refresh"; primary: true }
     }
 
