@@ -55,11 +55,12 @@ QThreadPool& Fitters()
     return pool;
 }
 
-/// Pictures fitted ahead of the scene that shows them, by their keys in the cache.
-std::map<QByteArray, std::future<QImage>>& Prepared()
+/// Pictures being fitted, or fitted and not yet cached, by their keys in the cache: those ahead of the scene that
+/// shows them, and those that the pictures of a screen share.
+std::map<QByteArray, std::shared_future<QImage>>& Fittings()
 {
-    static std::map<QByteArray, std::future<QImage>> prepared;
-    return prepared;
+    static std::map<QByteArray, std::shared_future<QImage>> fittings;
+    return fittings;
 }
 
 /// A run's pictures are no use to the next one, and work left over would outlast the application.
@@ -69,7 +70,7 @@ void EndFittingWithTheRun()
     if (std::exchange(registered, true))
         return;
     Stage::Current().AtShutdown([] {
-        Prepared().clear();
+        Fittings().clear();
         Fitters().clear();
         Fitters().waitForDone();
         registered = false;
@@ -157,13 +158,13 @@ void PictureItem::PrepareFullScreen(const std::string& name)
     const double pixelsPerUnit = PixelsPerUnit(screen.window());
     const auto pixels = (screen.size() * pixelsPerUnit).toSize();
     const auto key = KeyOf(sprite, pixels, Cover, 0);
-    if (!pixels.isEmpty() && !Cache().contains(key) && !Prepared().contains(key))
-        Prepared().emplace(key, StartFitting(sprite, pixels, pixelsPerUnit, Cover, 0));
+    if (!pixels.isEmpty() && !Cache().contains(key) && !Fittings().contains(key))
+        Fittings().emplace(key, StartFitting(sprite, pixels, pixelsPerUnit, Cover, 0).share());
 }
 
 void PictureItem::DropPrepared()
 {
-    Prepared().clear();
+    Fittings().clear();
 }
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent)
@@ -229,13 +230,10 @@ void PictureItem::Prefetch()
         Hold(key, *cached);
         return;
     }
-    if (const auto prepared = Prepared().find(key); prepared != Prepared().end())
-    {
-        pending.emplace(key, std::move(prepared->second));
-        Prepared().erase(prepared);
-        return;
-    }
-    pending.emplace(key, StartFitting(sprite, pixels, pixelsPerUnit, fillMode, radius));
+    auto [fitting, starts] = Fittings().try_emplace(key);
+    if (starts)
+        fitting->second = StartFitting(sprite, pixels, pixelsPerUnit, fillMode, radius).share();
+    pending.emplace(key, fitting->second);
 }
 
 double PictureItem::PixelsPerUnit(const QQuickWindow* window)
@@ -281,13 +279,13 @@ QImage PictureItem::Fitted(QSize pixels, double pixelsPerUnit)
     const auto key = KeyFor(pixels);
     if (key == heldKey)
         return held;
+    // Done with what it waited for, whichever picture of that key cached it.
+    const auto waited = pending && pending->key == key ? std::exchange(pending, std::nullopt) : std::nullopt;
     if (const auto* cached = Cache().object(key))
         return Hold(key, *cached);
 
-    const bool isPending = pending && pending->key == key;
-    const auto image = isPending ? pending->image.get() : FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius);
-    if (isPending)
-        pending.reset();
+    const auto image = waited ? waited->image.get() : FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius);
+    Fittings().erase(key);
     if (!image.isNull())
         Cache().insert(key, new QImage(image), image.sizeInBytes());
     return Hold(key, image);

@@ -39,7 +39,7 @@ public:
     /// Starts fitting the picture `name` to fill the screen, as a scene's backdrop does, so that the scene that
     /// shows it next need not wait for it.
     static void PrepareFullScreen(const std::string& name);
-    /// Drops what was prepared and is not taken by the scene just made.
+    /// Drops what was prepared, or is being fitted, and is not taken by the scene just made.
     static void DropPrepared();
 
     QString Source() const { return QString::fromStdString(sprite.Name()); }
@@ -58,11 +58,11 @@ protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
-    /// A picture being fitted on another thread, by its key in the cache.
+    /// A picture being fitted on another thread, by its key in the cache; pictures that show the same share it.
     struct Pending
     {
         QByteArray key;
-        std::future<QImage> image;
+        std::shared_future<QImage> image;
     };
 
     void Refresh();
