@@ -1,64 +1,104 @@
 #include "Platform/AudioSource.h"
 
+#include "Engine/Log.h"
 #include "Engine/Quick/Convert.h"
 #include "Engine/Resources.h"
 #include "Platform/Platform.h"
+#include "Platform/SoundChannel.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QLibrary>
+
+#include <future>
+#include <mutex>
 
 namespace Vessalin
 {
 namespace
 {
-constexpr std::size_t MostVoices = 8;
+struct SoundModule
+{
+    MakeSoundChannel make = nullptr;
+    std::string problem;
+};
+
+std::shared_future<SoundModule>& Loading()
+{
+    static std::shared_future<SoundModule> loading;
+    return loading;
+}
+
+/// The module lies beside the program. Loading it brings the system's sound libraries, which takes a while: it is
+/// done on a thread of its own while the game starts.
+void StartLoading()
+{
+    if (Loading().valid())
+        return;
+    Loading() = std::async(std::launch::async, [path = QCoreApplication::applicationDirPath() + "/vessalin-sound"] {
+                    QLibrary library(path);
+                    const auto make = reinterpret_cast<MakeSoundChannel>(library.resolve(MakeSoundChannelName));
+                    return SoundModule{make, make ? std::string() : library.errorString().toStdString()};
+                }).share();
+}
+
+/// Null without a sound output, or without the module.
+std::unique_ptr<SoundChannel> MakeChannel()
+{
+    StartLoading();
+    const auto& module = Loading().get();
+    if (!module.make)
+    {
+        static std::once_flag told;
+        std::call_once(told, [&] { Log::Warning("AudioSource: no sound, the module is missing: {}", module.problem); });
+        return nullptr;
+    }
+    return std::unique_ptr<SoundChannel>(module.make());
+}
 } // namespace
 
-AudioSource::AudioSource() = default;
+AudioSource::AudioSource()
+{
+    if (Platform::Options().reachesDesktop)
+        StartLoading();
+}
 
 AudioSource::~AudioSource() = default;
 
 bool AudioSource::PlayOnce(const std::string& address)
 {
-    return Play(address, 1);
+    return Play(address, false);
 }
 
 bool AudioSource::PlayLooped(const std::string& address)
 {
-    return Play(address, QSoundEffect::Infinite);
+    return Play(address, true);
 }
 
 void AudioSource::Stop()
 {
-    voices.clear();
+    if (channel)
+        channel->Stop();
 }
 
 void AudioSource::SetMuted(bool value)
 {
     muted = value;
-    for (const auto& voice : voices)
-        voice->setMuted(muted);
+    if (channel)
+        channel->SetMuted(muted);
 }
 
-bool AudioSource::Play(const std::string& address, int loops)
+bool AudioSource::Play(const std::string& address, bool looped)
 {
     const auto path = ToQt(Resources::AssetPath("sound/" + address + ".wav"));
     if (!QFile::exists(path))
         return false;
-    if (!Platform::Options().reachesDesktop || QMediaDevices::defaultAudioOutput().isNull())
+    if (!Platform::Options().reachesDesktop)
         return true;
-
-    std::erase_if(voices,
-                  [](const auto& voice) { return voice->status() != QSoundEffect::Loading && !voice->isPlaying(); });
-    if (voices.size() == MostVoices)
-        voices.erase(voices.begin());
-    auto& voice = *voices.emplace_back(std::make_unique<QSoundEffect>());
-    voice.setSource(QUrl::fromLocalFile(path));
-    voice.setLoopCount(loops);
-    voice.setMuted(muted);
-    voice.play();
+    if (!channel)
+        channel = MakeChannel();
+    if (channel)
+        channel->Play(path, looped, muted);
     return true;
 }
 } // namespace Vessalin

@@ -2,14 +2,14 @@
 
 #include <memory>
 #include <string>
-#include <vector>
-
-class QSoundEffect;
 
 namespace Vessalin
 {
+class SoundChannel;
+
 /// One channel of the sound output. A clip's address is such as "Music/Home"; it loads in the background and is
 /// released once another follows its end. Without a sound device, and in driven runs, all goes the same way in silence.
+/// What plays the clips is the sound module, which the first channel starts loading, on a thread of its own.
 class AudioSource
 {
 public:
@@ -23,9 +23,9 @@ public:
     void SetMuted(bool value);
 
 private:
-    bool Play(const std::string& address, int loops);
+    bool Play(const std::string& address, bool looped);
 
-    std::vector<std::unique_ptr<QSoundEffect>> voices;
+    std::unique_ptr<SoundChannel> channel;
     bool muted = false;
 };
 } // namespace Vessalin

@@ -5,8 +5,11 @@
 #include "Platform/Files.h"
 #include "Platform/Http.h"
 #include "Platform/Preferences.h"
+#include "Platform/SoundChannel.h"
 #include "Support/GameTest.h"
 
+#include <QCoreApplication>
+#include <QLibrary>
 #include <httplib.h>
 
 namespace Vessalin
@@ -91,6 +94,13 @@ TEST_F(PlatformTest, PreferencesAreWrittenOnlyWhenAValueChanges)
     Launch("");
     EXPECT_EQ(Preferences::GetString("hero_id"), "a");
     EXPECT_EQ(Preferences::GetInt("first_launch", -1), 1);
+}
+
+// Without it, the game would only be silent, and log a warning.
+TEST(SoundModule, LiesBesideTheProgramWithItsEntry)
+{
+    QLibrary module(QCoreApplication::applicationDirPath() + "/vessalin-sound");
+    EXPECT_NE(module.resolve(MakeSoundChannelName), nullptr) << module.errorString().toStdString();
 }
 
 TEST(MailLink, TakesNoFieldsFromItsText)
