@@ -144,6 +144,7 @@ private:
     Ptr<PlayerCharacter> FindHero() const;
     void LoadLocalState();
     void SaveLocalState() const;
+    void WriteCache() const;
     void WriteLocalState() const;
     void CacheChanged() const;
     void FlagsChanged() const;

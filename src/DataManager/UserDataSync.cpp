@@ -216,7 +216,7 @@ void UserDataManager::EndBatch()
 
 void UserDataManager::SaveCache() const
 {
-    cacheBehind = !SaveMirrorFile(CachePath(), ToJson(ToBundle()));
+    WriteCache();
     if (flagsBehind)
         WriteLocalState();
 }
@@ -225,7 +225,12 @@ void UserDataManager::SaveLocalState() const
 {
     WriteLocalState();
     if (cacheBehind)
-        cacheBehind = !SaveMirrorFile(CachePath(), ToJson(ToBundle()));
+        WriteCache();
+}
+
+void UserDataManager::WriteCache() const
+{
+    cacheBehind = !SaveMirrorFile(CachePath(), ToJson(ToBundle()));
 }
 
 void UserDataManager::WriteLocalState() const
