@@ -35,7 +35,7 @@ void StartLoading()
 {
     if (Loading().valid())
         return;
-    Loading() = std::async(std::launch::async, [path = QCoreApplication::applicationDirPath() + "/vessalin-sound"] {
+    Loading() = std::async(std::launch::async, [path = QCoreApplication::applicationDirPath() + '/' + SoundModuleName] {
                     QLibrary library(path);
                     const auto make = reinterpret_cast<MakeSoundChannel>(library.resolve(MakeSoundChannelName));
                     return SoundModule{make, make ? std::string() : library.errorString().toStdString()};

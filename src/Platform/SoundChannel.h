@@ -17,6 +17,8 @@ public:
     virtual void SetMuted(bool muted) = 0;
 };
 
+/// The sound module's file beside the program, without its suffix.
+inline constexpr auto SoundModuleName = "vessalin-sound";
 /// The sound module's one entry: a new channel, or null when the machine has no sound output. Its owner deletes it.
 using MakeSoundChannel = SoundChannel* (*)();
 inline constexpr auto MakeSoundChannelName = "VessalinMakeSoundChannel";

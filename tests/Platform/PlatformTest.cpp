@@ -99,7 +99,7 @@ TEST_F(PlatformTest, PreferencesAreWrittenOnlyWhenAValueChanges)
 // Without it, the game would only be silent, and log a warning.
 TEST(SoundModule, LiesBesideTheProgramWithItsEntry)
 {
-    QLibrary module(QCoreApplication::applicationDirPath() + "/vessalin-sound");
+    QLibrary module(QCoreApplication::applicationDirPath() + '/' + SoundModuleName);
     EXPECT_NE(module.resolve(MakeSoundChannelName), nullptr) << module.errorString().toStdString();
 }
 
