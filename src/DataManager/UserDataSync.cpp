@@ -80,7 +80,7 @@ Task<std::optional<UserDataManager::ServerState>> UserDataManager::ReadCache()
     try
     {
         if (Files::Exists(CachePath()))
-            if (const auto bundle = FromJson<UserDataBundle>(co_await Files::ReadAsync(CachePath())))
+            if (const auto bundle = FromJson<UserDataBundle>(co_await ReadMirrorFileAsync(CachePath())))
                 co_return ServerState::From(*bundle);
     }
     catch (const std::exception& error)

@@ -106,6 +106,18 @@ bool Exists(const std::string& path)
     return QFileInfo::exists(ToQt(path));
 }
 
+std::optional<Stamp> StampOf(const std::string& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    const auto modified = std::filesystem::last_write_time(path, error);
+    if (error)
+        return std::nullopt;
+    return Stamp{size, modified};
+}
+
 std::string Read(const std::string& path)
 {
     QFile file(ToQt(path));

@@ -2,6 +2,9 @@
 
 #include "Engine/Task.h"
 
+#include <compare>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +20,17 @@ std::string CachePath(std::string_view name);
 std::optional<std::string> PathInside(const std::string& folder, std::string_view name);
 
 bool Exists(const std::string& path);
+
+/// What tells one write of a file from the next without reading it.
+struct Stamp
+{
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified;
+
+    auto operator<=>(const Stamp&) const = default;
+};
+/// Nothing for a file that is missing or cannot be looked at.
+std::optional<Stamp> StampOf(const std::string& path);
 std::string Read(const std::string& path);
 /// Reads on a worker thread and resumes on the main loop, whatever became of the caller.
 Task<std::string> ReadAsync(std::string path);

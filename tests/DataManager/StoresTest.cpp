@@ -148,6 +148,42 @@ TEST_F(StoresTest, AFileThatCannotBeWrittenKeepsItsLastContentUntilTheNextSaveCa
     EXPECT_EQ(CharactersOnDisk(), 2U);
 }
 
+TEST_F(StoresTest, ASaveThatChangesNothingWritesNothingUnlessTheFileChangedOrAWriteFailed)
+{
+    int writes = 0;
+    bool full = false;
+    driver->options.mayWrite = [&](const std::string& path) {
+        writes += path.ends_with("user_cache.json") ? 1 : 0;
+        return !full;
+    };
+    Launch("");
+    const auto saves = [&](const std::string& id) {
+        const int before = writes;
+        Store().AddOrUpdateCharacter(Character(id));
+        return writes - before;
+    };
+    EXPECT_EQ(saves("kept"), 1);
+    EXPECT_EQ(saves("kept"), 0);
+
+    // Emptied behind the store's back, as a sign-out empties it.
+    Files::Empty(Files::DataPath("user_cache.json"));
+    EXPECT_EQ(saves("kept"), 1);
+    EXPECT_EQ(CharactersOnDisk(), 1U);
+
+    full = true;
+    EXPECT_EQ(saves("new"), 1);
+    full = false;
+    EXPECT_EQ(saves("new"), 1);
+    EXPECT_EQ(CharactersOnDisk(), 2U);
+    EXPECT_EQ(saves("new"), 0);
+
+    // The next run knows the file from reading it.
+    Launch("");
+    Await(Store().LoadOrSyncAsync());
+    EXPECT_EQ(saves("new"), 0);
+    EXPECT_EQ(saves("more"), 1);
+}
+
 TEST_F(StoresTest, OtherPlayersRecordsAreFetchedOnceAndNeverOwned)
 {
     sandbox.AddFault({.match = "GET *", .body = R"({"id":"theirs"})", .times = Sandbox::Fault::Always});
