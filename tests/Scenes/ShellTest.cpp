@@ -118,7 +118,7 @@ TEST_F(ShellTest, ASceneThatHasGoneLeavesNoOverlayBehind)
     const auto reply = TaskSource<>::Unowned();
     ShellProbe::Instance()->LoadAfter(reply.GetTask());
     ShellProbe::Instance()->Note("");
-    EXPECT_TRUE(Shows("loadingOverlay"));
+    Until("loadingOverlay");
     driver->LoadScene("EmptyScene");
     reply.Complete();
     EXPECT_FALSE(Shows("loadingOverlay"));

@@ -12,8 +12,13 @@ Item {
         objectName: "loadingOverlay"
         color: Theme.blackout
 
-        // It takes taps at once but darkens gradually, so that a quick reply does not flash the screen.
-        NumberAnimation on opacity { running: panel.visible; from: 0.05; to: 1; duration: 300; easing.type: Easing.InQuad }
+        // It takes taps at once, but shows only after a moment and then darkens gradually: a quick reply neither
+        // flashes the screen nor costs drawing the whole of it twice.
+        SequentialAnimation on opacity {
+            running: panel.visible
+            NumberAnimation { from: 0; to: 0; duration: 150 }
+            NumberAnimation { from: 0.05; to: 1; duration: 300; easing.type: Easing.InQuad }
+        }
 
         Picture {
             anchors.centerIn: sigil
