@@ -83,10 +83,10 @@ QCache<QByteArray, QImage>& Cache()
     return cache;
 }
 
-QByteArray KeyOf(const Sprite& sprite, QSize pixels, PictureItem::FillMode fillMode, double radius)
+QByteArray KeyOf(const Sprite& sprite, QSize pixels, PictureItem::FillMode fillMode, double radius, const QColor& tint)
 {
-    return QByteArray::fromStdString(
-        fmt::format("{}|{}x{}|{}|{}", sprite.CacheKey(), pixels.width(), pixels.height(), int{fillMode}, radius));
+    return QByteArray::fromStdString(fmt::format("{}|{}x{}|{}|{}|{:x}", sprite.CacheKey(), pixels.width(),
+                                                 pixels.height(), int{fillMode}, radius, tint.rgba()));
 }
 
 /// Clears what lies outside the rounded corners; only the corners are touched.
@@ -115,9 +115,10 @@ QImage Rounded(QImage image, double radius)
     return image;
 }
 
-/// Scaling once, to the pixels on screen, looks better than the renderers' filtering and makes drawing a copy.
+/// Scaling once, to the pixels on screen, looks better than the renderers' filtering, and with the tint done as well
+/// drawing is a copy.
 QImage FitSprite(const Sprite& sprite, QSize pixels, double pixelsPerUnit, PictureItem::FillMode fillMode,
-                 double radius)
+                 double radius, const QColor& tint)
 {
     const bool covers = fillMode == PictureItem::Cover;
     auto image =
@@ -130,17 +131,17 @@ QImage FitSprite(const Sprite& sprite, QSize pixels, double pixelsPerUnit, Pictu
                          Qt::SmoothTransformation);
     if (radius > 0)
         image = Rounded(std::move(image), radius * pixelsPerUnit);
-    return image;
+    return Tinted(std::move(image), tint);
 }
 
 std::future<QImage> StartFitting(const Sprite& sprite, QSize pixels, double pixelsPerUnit,
-                                 PictureItem::FillMode fillMode, double radius)
+                                 PictureItem::FillMode fillMode, double radius, const QColor& tint)
 {
     EndFittingWithTheRun();
     auto promise = std::make_shared<std::promise<QImage>>();
     auto image = promise->get_future();
-    Fitters().start([promise, sprite, pixels, pixelsPerUnit, fillMode, radius] {
-        promise->set_value(FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius));
+    Fitters().start([promise, sprite, pixels, pixelsPerUnit, fillMode, radius, tint] {
+        promise->set_value(FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius, tint));
     });
     return image;
 }
@@ -157,9 +158,9 @@ void PictureItem::PrepareFullScreen(const std::string& name)
     const auto& screen = Stage::Current().Canvas();
     const double pixelsPerUnit = PixelsPerUnit(screen.window());
     const auto pixels = (screen.size() * pixelsPerUnit).toSize();
-    const auto key = KeyOf(sprite, pixels, Cover, 0);
+    const auto key = KeyOf(sprite, pixels, Cover, 0, Qt::white);
     if (!pixels.isEmpty() && !Cache().contains(key) && !Fittings().contains(key))
-        Fittings().emplace(key, StartFitting(sprite, pixels, pixelsPerUnit, Cover, 0).share());
+        Fittings().emplace(key, StartFitting(sprite, pixels, pixelsPerUnit, Cover, 0, Qt::white).share());
 }
 
 void PictureItem::DropPrepared()
@@ -232,7 +233,7 @@ void PictureItem::Prefetch()
     }
     auto [fitting, starts] = Fittings().try_emplace(key);
     if (starts)
-        fitting->second = StartFitting(sprite, pixels, pixelsPerUnit, fillMode, radius).share();
+        fitting->second = StartFitting(sprite, pixels, pixelsPerUnit, fillMode, radius, color).share();
     pending.emplace(key, fitting->second);
 }
 
@@ -248,7 +249,7 @@ double PictureItem::PixelsPerUnit() const
 
 QByteArray PictureItem::KeyFor(QSize pixels) const
 {
-    return KeyOf(sprite, pixels, fillMode, radius);
+    return KeyOf(sprite, pixels, fillMode, radius, color);
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
@@ -266,7 +267,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
-    node->setTexture(window()->createTextureFromImage(Tinted(image, color)));
+    node->setTexture(window()->createTextureFromImage(image));
     node->setSourceRect(image.rect());
     QRectF target({}, fillMode == Fit ? QSizeF(image.size()) / pixelsPerUnit : size());
     target.moveCenter(boundingRect().center());
@@ -284,7 +285,7 @@ QImage PictureItem::Fitted(QSize pixels, double pixelsPerUnit)
     if (const auto* cached = Cache().object(key))
         return Hold(key, *cached);
 
-    const auto image = waited ? waited->image.get() : FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius);
+    const auto image = waited ? waited->image.get() : FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius, color);
     Fittings().erase(key);
     if (!image.isNull())
         Cache().insert(key, new QImage(image), image.sizeInBytes());
