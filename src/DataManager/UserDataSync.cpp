@@ -63,10 +63,13 @@ UserDataBundle UserDataManager::ToBundle() const
 
 Task<> UserDataManager::LoadOrSyncAsync()
 {
+    // The backend answers while the device's copy is read; its answer goes over that copy.
+    auto fetched = FetchSync();
     LoadLocalState();
     if (auto cached = co_await ReadCache())
         Apply(std::move(*cached));
-    co_await SyncFromServer();
+    if (auto synced = co_await fetched)
+        ApplySync(std::move(*synced));
 }
 
 Task<> UserDataManager::SyncFromServer()
