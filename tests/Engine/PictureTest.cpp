@@ -1,3 +1,4 @@
+#include "Engine/Quick/PictureItem.h"
 #include "Support/GameTest.h"
 
 #include <QImage>
@@ -43,6 +44,15 @@ TEST_F(PictureTest, TwoTintsOfOnePictureEachKeepTheirOwn)
     EXPECT_GT(qRed(tinted), 240);
     EXPECT_LT(qGreen(tinted), 20);
     EXPECT_LT(qBlue(tinted), 20);
+}
+
+TEST_F(PictureTest, APictureInALayoutIsFittedOnceAtTheSizeThatTheLayoutGivesIt)
+{
+    Launch("EmptyScene");
+    const int before = PictureItem::FittingsStarted();
+    driver->LoadScene("LaidOutScene");
+    driver->Settle();
+    EXPECT_EQ(PictureItem::FittingsStarted() - before, 3);
 }
 } // namespace
 } // namespace Vessalin

@@ -6,10 +6,12 @@
 #include <QCache>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QSGImageNode>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -77,6 +79,13 @@ void EndFittingWithTheRun()
     });
 }
 
+/// The pictures waiting for the layouts of the screen being made, while one is.
+std::unique_ptr<std::vector<QPointer<PictureItem>>>& LayoutWaiters()
+{
+    static std::unique_ptr<std::vector<QPointer<PictureItem>>> waiting;
+    return waiting;
+}
+
 QCache<QByteArray, QImage>& Cache()
 {
     static QCache<QByteArray, QImage> cache(CacheBytes);
@@ -134,9 +143,12 @@ QImage FitSprite(const Sprite& sprite, QSize pixels, double pixelsPerUnit, Pictu
     return Tinted(std::move(image), tint);
 }
 
+int fittingsStarted = 0;
+
 std::future<QImage> StartFitting(const Sprite& sprite, QSize pixels, double pixelsPerUnit,
                                  PictureItem::FillMode fillMode, double radius, const QColor& tint)
 {
+    ++fittingsStarted;
     EndFittingWithTheRun();
     auto promise = std::make_shared<std::promise<QImage>>();
     auto image = promise->get_future();
@@ -166,6 +178,25 @@ void PictureItem::PrepareFullScreen(const std::string& name)
 void PictureItem::DropPrepared()
 {
     Fittings().clear();
+}
+
+int PictureItem::FittingsStarted()
+{
+    return fittingsStarted;
+}
+
+PictureItem::LayoutWait::LayoutWait()
+{
+    assert(!LayoutWaiters());
+    LayoutWaiters() = std::make_unique<std::vector<QPointer<PictureItem>>>();
+}
+
+PictureItem::LayoutWait::~LayoutWait()
+{
+    const auto waited = std::exchange(LayoutWaiters(), nullptr);
+    for (const auto& picture : *waited)
+        if (picture)
+            picture->Prefetch();
 }
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent)
@@ -218,6 +249,12 @@ void PictureItem::updatePolish()
 
 void PictureItem::Prefetch()
 {
+    if (auto& waiting = LayoutWaiters(); waiting && IsInsideLayout())
+    {
+        if (std::find(waiting->begin(), waiting->end(), this) == waiting->end())
+            waiting->emplace_back(this);
+        return;
+    }
     const double pixelsPerUnit = PixelsPerUnit();
     const auto pixels = (size() * pixelsPerUnit).toSize();
     // A missing picture is reported where it is set, and the log belongs to the main thread.
@@ -235,6 +272,14 @@ void PictureItem::Prefetch()
     if (starts)
         fitting->second = StartFitting(sprite, pixels, pixelsPerUnit, fillMode, radius, color).share();
     pending.emplace(key, fitting->second);
+}
+
+bool PictureItem::IsInsideLayout() const
+{
+    for (const auto* item = parentItem(); item; item = item->parentItem())
+        if (item->inherits("QQuickLayout"))
+            return true;
+    return false;
 }
 
 double PictureItem::PixelsPerUnit(const QQuickWindow* window)

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 
 #include <future>
+#include <memory>
 #include <optional>
 
 namespace Vessalin
@@ -42,6 +43,21 @@ public:
     /// Drops what was prepared, or is being fitted, and is not taken by the scene just made.
     static void DropPrepared();
 
+    /// How many fittings have started in this process: what pictures cost to decode.
+    static int FittingsStarted();
+
+    /// While a screen is made, its pictures inside layouts wait for the layouts to give them their size: fitted at
+    /// the size that they are given first, most would be fitted twice.
+    class LayoutWait
+    {
+    public:
+        LayoutWait();
+        LayoutWait(const LayoutWait&) = delete;
+        LayoutWait& operator=(const LayoutWait&) = delete;
+        /// The layouts are done: the pictures that waited start.
+        ~LayoutWait();
+    };
+
     QString Source() const { return QString::fromStdString(sprite.Name()); }
     void SetSource(const QString& name);
     bool IsEmpty() const { return !sprite; }
@@ -68,6 +84,7 @@ private:
     void Refresh();
     /// Starts fitting the picture at its present size, unless that is done or under way.
     void Prefetch();
+    bool IsInsideLayout() const;
     static double PixelsPerUnit(const QQuickWindow* window);
     double PixelsPerUnit() const;
     QByteArray KeyFor(QSize pixels) const;

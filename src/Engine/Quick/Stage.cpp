@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <optional>
 
 namespace Vessalin
 {
@@ -155,16 +156,25 @@ Stage::Made Stage::Make(const Template& source, QQuickItem& parent)
     auto* context = source.component ? component->creationContext() : component->engine()->rootContext();
     auto* created = component->beginCreate(context);
     auto* item = qobject_cast<QQuickItem*>(created);
+    const bool screen = item && &parent == &sceneLayer;
     if (item)
     {
         item->setParent(&parent);
         item->setParentItem(&parent);
         // A screen fills its layer. Sized before it is completed, its pictures know their size, and start decoding,
         // while the rest of it is made.
-        if (&parent == &sceneLayer)
+        if (screen)
             item->setSize(parent.size());
     }
-    component->completeCreate();
+    {
+        // Those in layouts start once the layouts are done.
+        std::optional<PictureItem::LayoutWait> pictures;
+        if (screen)
+            pictures.emplace();
+        component->completeCreate();
+        if (screen)
+            ElementNode::HandleOf(item).UpdateLayout();
+    }
     auto named = Carries::TakeNew();
     if (!item)
     {
@@ -181,10 +191,7 @@ Element Stage::Adopt(const Made& made)
         return {};
     auto root = ElementNode::HandleOf(made.item);
     if (made.item->parentItem() == &sceneLayer)
-    {
         sceneRoot = root;
-        root.UpdateLayout();
-    }
     objects.Adopt(*made.item, made.named);
     WakeUp();
     return root;
