@@ -23,7 +23,7 @@ Stage* currentStage = nullptr;
 } // namespace
 
 Stage::Stage(QQuickWindow& window, Clock::Mode mode, unsigned seed)
-    : window(window), clock(mode, seed), runsItself(mode == Clock::Mode::Real)
+    : window(window), clock(mode, seed), templates(window), runsItself(mode == Clock::Mode::Real)
 {
     currentStage = this;
 

@@ -8,6 +8,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 #include <mutex>
 
@@ -24,8 +25,11 @@ void RegisterTypes()
 }
 } // namespace
 
-std::shared_future<void> TemplateLibrary::AddFonts()
+// A window lays out all its texts again, on its next frame, once fonts have been added: of use only for those laid
+// out before. Every text comes after ours, so the window hears only of later changes.
+std::shared_future<void> TemplateLibrary::AddFonts(QQuickWindow& window)
 {
+    QObject::disconnect(qApp, &QGuiApplication::fontDatabaseChanged, &window, nullptr);
     static const auto added = std::async(std::launch::async, [] {
                                   for (QDirIterator fonts(":/fonts"); fonts.hasNext();)
                                       QFontDatabase::addApplicationFont(fonts.next());
@@ -33,7 +37,7 @@ std::shared_future<void> TemplateLibrary::AddFonts()
     return added;
 }
 
-TemplateLibrary::TemplateLibrary()
+TemplateLibrary::TemplateLibrary(QQuickWindow& window) : window(window)
 {
     static std::once_flag once;
     std::call_once(once, RegisterTypes);
@@ -64,7 +68,7 @@ std::vector<std::string> TemplateLibrary::Names() const
 
 QQmlComponent* TemplateLibrary::Load(const std::string& name)
 {
-    fonts.wait();
+    WaitForFonts();
     if (!Has(name))
     {
         Log::Defect("There is no template '{}'", name);
@@ -79,6 +83,15 @@ QQmlComponent* TemplateLibrary::Load(const std::string& name)
         return component.get();
     Log::Defect("{}", component->errorString().toStdString());
     return nullptr;
+}
+
+void TemplateLibrary::WaitForFonts()
+{
+    if (std::exchange(fontsIn, true))
+        return;
+    fonts.wait();
+    QObject::connect(qApp, SIGNAL(fontDatabaseChanged()), &window, SLOT(handleFontDatabaseChanged()),
+                     Qt::UniqueConnection);
 }
 
 void TemplateLibrary::Prepare(const std::string& name)

@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 #include <future>
 #include <map>
@@ -15,7 +16,8 @@ namespace Vessalin
 class TemplateLibrary
 {
 public:
-    TemplateLibrary();
+    /// The templates are made for `window`.
+    explicit TemplateLibrary(QQuickWindow& window);
 
     bool Has(const std::string& name) const { return files.contains(name); }
     std::vector<std::string> Names() const;
@@ -25,11 +27,16 @@ public:
     void Prepare(const std::string& name);
 
 private:
-    /// Adds the built-in fonts, which the QML files name, once a process, on a thread of its own.
-    static std::shared_future<void> AddFonts();
+    /// Adds the built-in fonts, which the QML files name, once a process, on a thread of its own, and meanwhile
+    /// keeps `window` from hearing of them.
+    static std::shared_future<void> AddFonts(QQuickWindow& window);
+    /// Waits for the fonts, the first time, and lets the window hear of changes to them again.
+    void WaitForFonts();
 
+    QQuickWindow& window;
     /// Read while the engine starts; a `Load` waits for them.
-    std::shared_future<void> fonts = AddFonts();
+    std::shared_future<void> fonts = AddFonts(window);
+    bool fontsIn = false;
     QQmlEngine engine;
     std::map<std::string, QUrl> files;
     std::map<std::string, std::unique_ptr<QQmlComponent>> compiled;
