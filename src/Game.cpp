@@ -2,6 +2,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Quick/Stage.h"
+#include "Engine/Scenes.h"
 #include "Engine/Task.h"
 
 namespace Vessalin
@@ -10,6 +11,9 @@ Game::Game(QQuickWindow& window, const Options& options)
     : stage(std::make_unique<Stage>(window, options.clock, options.seed)), coroutinesBefore(LiveCoroutines())
 {
     Platform::Configure(options.platform);
+    // Of all that the boot screen shows, its backdrop takes the longest: it is decoded while the screen compiles.
+    if (options.firstScene == FirstScene)
+        Scenes::PrepareBackdrop("Backdrops/Boot");
     stage->Start(options.firstScene);
 }
 
