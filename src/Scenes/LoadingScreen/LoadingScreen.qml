@@ -11,6 +11,7 @@ Item {
         id: panel
         objectName: "loadingOverlay"
         color: Theme.blackout
+        opacity: 0
 
         // It takes taps at once, but shows only after a moment and then darkens gradually: a quick reply neither
         // flashes the screen nor costs drawing the whole of it twice.
@@ -20,49 +21,55 @@ Item {
             NumberAnimation { from: 0.05; to: 1; duration: 300; easing.type: Easing.InQuad }
         }
 
-        Picture {
-            anchors.centerIn: sigil
-            width: 520
-            height: width
-            source: "Kit/Glow"
-            color: Theme.actionBottom
-        }
+        // Nothing of it is drawn, or even made ready, before it starts to show.
+        Item {
+            anchors.fill: parent
+            visible: panel.opacity > 0
 
-        Picture {
-            id: sigil
-            anchors { centerIn: parent; verticalCenterOffset: -120 }
-            width: 220
-            height: width
-            source: "Loading/Sigil"
+            Picture {
+                anchors.centerIn: sigil
+                width: 520
+                height: width
+                source: "Kit/Glow"
+                color: Theme.actionBottom
+            }
 
-            NumberAnimation on rotation { running: panel.visible; from: 0; to: 360; duration: 2400; loops: Animation.Infinite }
-        }
+            Picture {
+                id: sigil
+                anchors { centerIn: parent; verticalCenterOffset: -120 }
+                width: 220
+                height: width
+                source: "Loading/Sigil"
 
-        Heading {
-            anchors { top: sigil.bottom; topMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
-            text: "Loading"
-        }
+                NumberAnimation on rotation { running: panel.visible; from: 0; to: 360; duration: 2400; loops: Animation.Infinite }
+            }
 
-        Button {
-            id: timeoutButton
-            anchors { centerIn: parent; verticalCenterOffset: 200 }
-            text: "Reload"
-            icon: "Icons/Refresh"
-            primary: true
-        }
+            Heading {
+                anchors { top: sigil.bottom; topMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
+                text: "Loading"
+            }
 
-        Panel {
-            anchors { top: timeoutButton.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
-            width: parent.width - 4 * Theme.margin
-            height: hint.implicitHeight + 2 * Theme.gap
-            visible: timeoutButton.visible
+            Button {
+                id: timeoutButton
+                anchors { centerIn: parent; verticalCenterOffset: 200 }
+                text: "Reload"
+                icon: "Icons/Refresh"
+                primary: true
+            }
 
-            Paragraph {
-                id: hint
-                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.margin }
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.muted
-                text: "This is taking longer than it should. Reload to fetch your data again."
+            Panel {
+                anchors { top: timeoutButton.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+                width: parent.width - 4 * Theme.margin
+                height: hint.implicitHeight + 2 * Theme.gap
+                visible: timeoutButton.visible
+
+                Paragraph {
+                    id: hint
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.margin }
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.muted
+                    text: "This is taking longer than it should. Reload to fetch your data again."
+                }
             }
         }
     }
