@@ -92,10 +92,10 @@ QCache<QByteArray, QImage>& Cache()
     return cache;
 }
 
-QByteArray KeyOf(const Sprite& sprite, QSize pixels, PictureItem::FillMode fillMode, double radius, const QColor& tint)
+QByteArray KeyOf(const Sprite& sprite, QSize pixels, PictureItem::FillMode fillMode, double radius)
 {
-    return QByteArray::fromStdString(fmt::format("{}|{}x{}|{}|{}|{:x}", sprite.CacheKey(), pixels.width(),
-                                                 pixels.height(), int{fillMode}, radius, tint.rgba()));
+    return QByteArray::fromStdString(
+        fmt::format("{}|{}x{}|{}|{}", sprite.CacheKey(), pixels.width(), pixels.height(), int{fillMode}, radius));
 }
 
 /// Clears what lies outside the rounded corners; only the corners are touched.
@@ -124,10 +124,9 @@ QImage Rounded(QImage image, double radius)
     return image;
 }
 
-/// Scaling once, to the pixels on screen, looks better than the renderers' filtering, and with the tint done as well
-/// drawing is a copy.
+/// Scaling once, to the pixels on screen, looks better than the renderers' filtering and makes drawing a copy.
 QImage FitSprite(const Sprite& sprite, QSize pixels, double pixelsPerUnit, PictureItem::FillMode fillMode,
-                 double radius, const QColor& tint)
+                 double radius)
 {
     const bool covers = fillMode == PictureItem::Cover;
     auto image =
@@ -140,20 +139,20 @@ QImage FitSprite(const Sprite& sprite, QSize pixels, double pixelsPerUnit, Pictu
                          Qt::SmoothTransformation);
     if (radius > 0)
         image = Rounded(std::move(image), radius * pixelsPerUnit);
-    return Tinted(std::move(image), tint);
+    return image;
 }
 
 int fittingsStarted = 0;
 
 std::future<QImage> StartFitting(const Sprite& sprite, QSize pixels, double pixelsPerUnit,
-                                 PictureItem::FillMode fillMode, double radius, const QColor& tint)
+                                 PictureItem::FillMode fillMode, double radius)
 {
     ++fittingsStarted;
     EndFittingWithTheRun();
     auto promise = std::make_shared<std::promise<QImage>>();
     auto image = promise->get_future();
-    Fitters().start([promise, sprite, pixels, pixelsPerUnit, fillMode, radius, tint] {
-        promise->set_value(FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius, tint));
+    Fitters().start([promise, sprite, pixels, pixelsPerUnit, fillMode, radius] {
+        promise->set_value(FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius));
     });
     return image;
 }
@@ -170,9 +169,9 @@ void PictureItem::PrepareFullScreen(const std::string& name)
     const auto& screen = Stage::Current().Canvas();
     const double pixelsPerUnit = PixelsPerUnit(screen.window());
     const auto pixels = (screen.size() * pixelsPerUnit).toSize();
-    const auto key = KeyOf(sprite, pixels, Cover, 0, Qt::white);
+    const auto key = KeyOf(sprite, pixels, Cover, 0);
     if (!pixels.isEmpty() && !Cache().contains(key) && !Fittings().contains(key))
-        Fittings().emplace(key, StartFitting(sprite, pixels, pixelsPerUnit, Cover, 0, Qt::white).share());
+        Fittings().emplace(key, StartFitting(sprite, pixels, pixelsPerUnit, Cover, 0).share());
 }
 
 void PictureItem::DropPrepared()
@@ -270,7 +269,7 @@ void PictureItem::Prefetch()
     }
     auto [fitting, starts] = Fittings().try_emplace(key);
     if (starts)
-        fitting->second = StartFitting(sprite, pixels, pixelsPerUnit, fillMode, radius, color).share();
+        fitting->second = StartFitting(sprite, pixels, pixelsPerUnit, fillMode, radius).share();
     pending.emplace(key, fitting->second);
 }
 
@@ -294,7 +293,7 @@ double PictureItem::PixelsPerUnit() const
 
 QByteArray PictureItem::KeyFor(QSize pixels) const
 {
-    return KeyOf(sprite, pixels, fillMode, radius, color);
+    return KeyOf(sprite, pixels, fillMode, radius);
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
@@ -312,7 +311,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
-    node->setTexture(window()->createTextureFromImage(image));
+    node->setTexture(window()->createTextureFromImage(Tinted(image, color)));
     node->setSourceRect(image.rect());
     QRectF target({}, fillMode == Fit ? QSizeF(image.size()) / pixelsPerUnit : size());
     target.moveCenter(boundingRect().center());
@@ -330,7 +329,7 @@ QImage PictureItem::Fitted(QSize pixels, double pixelsPerUnit)
     if (const auto* cached = Cache().object(key))
         return Hold(key, *cached);
 
-    const auto image = waited ? waited->image.get() : FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius, color);
+    const auto image = waited ? waited->image.get() : FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius);
     Fittings().erase(key);
     if (!image.isNull())
         Cache().insert(key, new QImage(image), image.sizeInBytes());
