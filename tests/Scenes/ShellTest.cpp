@@ -26,7 +26,7 @@ public:
 
     void Ask()
     {
-        ConfirmationDialog::Instance()->Open("Sure?", [this] { return Note("yes"); }, [this] { return Note("no"); });
+        ConfirmationDialog::Ask("Sure?", [this] { return Note("yes"); }, [this] { return Note("no"); });
     }
 
     Task<> LoadAfter(Task<> reply)

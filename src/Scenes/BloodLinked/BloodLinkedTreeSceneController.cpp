@@ -185,7 +185,7 @@ Task<> BloodLinkedTreeSceneController::PurchaseSelected()
 void BloodLinkedTreeSceneController::EvolveSelected()
 {
     const auto& progression = *Service().Progression();
-    ConfirmationDialog::Instance()->Open(
+    ConfirmationDialog::Ask(
         fmt::format("Evolve {}? Cost: {}.", progression.characterName, NodeTexts::EvolutionCostText(progression)),
         [this] { return WhileBusy(IgnoreResult(Service().EvolveAsync())); });
 }

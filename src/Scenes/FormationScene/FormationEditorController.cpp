@@ -171,7 +171,7 @@ bool FormationEditorController::HasUnsavedChanges() const
 void FormationEditorController::OnBackPressed()
 {
     if (HasUnsavedChanges())
-        ConfirmationDialog::Instance()->Open(
+        ConfirmationDialog::Ask(
             "Save formation changes?", [this] { return SaveAndLeave(); }, [this] { return Leave(); });
     else
         Leave();

@@ -47,8 +47,8 @@ REGISTER_SCENE_OBJECT(ItemUsageManager);
 void ItemUsageManager::UseItem(const Ptr<UserItem>& item)
 {
     if (const auto data = FindItemData(item->item_data_id))
-        ConfirmationDialog::Instance()->Open("Use " + data->item_name + "?",
-                                             [this, item, data] { return UseItemInternal(item, data); });
+        ConfirmationDialog::Ask("Use " + data->item_name + "?",
+                                [this, item, data] { return UseItemInternal(item, data); });
 }
 
 Task<> ItemUsageManager::UseItemInternal(Ptr<UserItem> item, Ptr<const ItemData> data)

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Kit
 import Game
 
-// The inventory over the campaign's map, opened by ItemsList::Show. Its scene needs a ConfirmationDialog, and
-// carries the ItemUsageManager, whose news its header shows.
+// The inventory over the campaign's map, opened by ItemsList::Show. It carries the ItemUsageManager, whose news
+// its header shows.
 Item {
     anchors.fill: parent
     z: 10

@@ -46,13 +46,12 @@ class SettingsSceneController : public IntroAbstract, public Single<SettingsScen
 
     void OnLogoutConfirmation()
     {
-        ConfirmationDialog::Instance()->Open("Are you sure you want to logout?", [this] { return OnLogout(); });
+        ConfirmationDialog::Ask("Are you sure you want to logout?", [this] { return OnLogout(); });
     }
 
     void OnDeleteConfirmation()
     {
-        ConfirmationDialog::Instance()->Open("Are you sure you want to delete your account?",
-                                             [this] { return OnDeleteAccount(); });
+        ConfirmationDialog::Ask("Are you sure you want to delete your account?", [this] { return OnDeleteAccount(); });
     }
 
     // Both wait under the overlay: a scene left meanwhile would strand the player, signed out, in the game.

@@ -12,6 +12,12 @@ void ConfirmationDialog::OnCreated()
     cancelButton.OnClick(this, &ConfirmationDialog::Close);
 }
 
+void ConfirmationDialog::Ask(const std::string& message, Action confirmAction, Action denyAction)
+{
+    InstanceOrMake<ConfirmationDialog>("ConfirmationDialog")
+        ->Open(message, std::move(confirmAction), std::move(denyAction));
+}
+
 void ConfirmationDialog::Open(const std::string& message, Action confirmAction, Action denyAction)
 {
     if (CallerIsRemoved())

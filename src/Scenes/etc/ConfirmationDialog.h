@@ -4,14 +4,16 @@
 
 namespace Vessalin
 {
-/// The scene's yes/no question. A `GameScreen` brings one; any other scene declares `ConfirmationDialog {}`.
+/// The scene's yes/no question, made on top of the scene when it is first asked.
 ///
-///     ConfirmationDialog::Instance()->Open("Accept offer?", [this] { return Accept(); });
+///     ConfirmationDialog::Ask("Accept offer?", [this] { return Accept(); });
 class ConfirmationDialog : public SceneObject, public Single<ConfirmationDialog>
 {
 public:
     using Action = std::function<Task<>()>;
 
+    /// Opens the scene's question, made now if it has none.
+    static void Ask(const std::string& message, Action confirmAction, Action denyAction = {});
     /// Replaces any open question and returns at once. "No" is offered beside "Cancel" only with a deny action.
     void Open(const std::string& message, Action confirmAction, Action denyAction = {});
     void Close();

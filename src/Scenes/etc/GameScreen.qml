@@ -2,8 +2,8 @@ import QtQuick
 import Kit
 import Game
 
-// The frame of a game scene: title, backdrop, music, the way home, the story with its help button, and the
-// confirmation dialog. Anchor the content to `body`.
+// The frame of a game scene: title, backdrop, music, the way home, and the story with its help button. Anchor the
+// content to `body`.
 ScreenFrame {
     id: screen
 
@@ -36,8 +36,6 @@ ScreenFrame {
         z: 2
         visible: introText.lines.length > 0
     }
-
-    ConfirmationDialog {}
 
     StoryBox { id: introText }
 }

@@ -82,7 +82,7 @@ bool BazaarOfferDetailsPanel::SetupTerms() const
 
 void BazaarOfferDetailsPanel::AcceptDialog()
 {
-    ConfirmationDialog::Instance()->Open("Accept offer?", [this] { return Accept(); });
+    ConfirmationDialog::Ask("Accept offer?", [this] { return Accept(); });
 }
 
 Task<> BazaarOfferDetailsPanel::Accept()
