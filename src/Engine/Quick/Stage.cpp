@@ -83,10 +83,11 @@ void Stage::Start(const std::string& firstScene)
     for (const auto& [name, type] : ObjectRegistry::Types())
         if (type->kind == ObjectType::Kind::Overlay)
             overlays.push_back(name);
-    // The first screens compile on the engine's thread while the fonts are read.
+    // The first screens compile on the engine's thread while the fonts are read: the scene first, since it is made
+    // first, and the overlays while it is.
+    templates.Prepare(firstScene);
     for (const auto& name : overlays)
         templates.Prepare(name);
-    templates.Prepare(firstScene);
     objects.CreateServices();
     sceneName = firstScene;
     const auto first = firstScene.empty() ? Made{} : Make(Template::Named(firstScene), sceneLayer);
