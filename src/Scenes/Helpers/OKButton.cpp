@@ -9,9 +9,9 @@ void OKButton::OnCreated()
     button.OnClick(this, &OKButton::OnClick);
 }
 
-void OKButton::OnClick() const
+void OKButton::OnClick()
 {
-    if (!controller || !dialog)
+    if (!controller)
         Log::Error("Controller, Dialog, or State missing!");
     else if (!controller->State().IsValid())
         Log::Warning("Invalid selection");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/SceneObject.h"
-#include "Scenes/etc/IConfirmationDialog.h"
+#include "Scenes/Helpers/RitualConfirmationDialog.h"
 #include "Scenes/etc/ISceneController.h"
 
 namespace Vessalin
@@ -15,10 +15,10 @@ public:
 
 private:
     void OnCreated() override;
-    void OnClick() const;
+    void OnClick();
 
     Button button = Self().As<Button>();
     Ref<ISceneController> controller = Bind("sceneController");
-    Ref<IConfirmationDialog> dialog = Bind("ritualDialog");
+    Deferred<RitualConfirmationDialog> dialog{Bind("ritualDialog"), Bind("screen")};
 };
 } // namespace Vessalin

@@ -119,5 +119,10 @@ GameScreen {
         }
     }
 
-    RitualConfirmationDialog { id: ritualDialog; icon: screen.icon }
+    // Made the first time that a selection is confirmed.
+    Component {
+        id: ritualDialog
+
+        RitualConfirmationDialog { objectName: "ritualDialog"; icon: screen.icon }
+    }
 }
