@@ -3,12 +3,11 @@
 #include "Engine/Log.h"
 #include "Engine/Quick/Convert.h"
 #include "Engine/Resources.h"
+#include "Platform/Module.h"
 #include "Platform/Platform.h"
 #include "Platform/SoundChannel.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QLibrary>
 
 #include <future>
 #include <mutex>
@@ -35,10 +34,9 @@ void StartLoading()
 {
     if (Loading().valid())
         return;
-    Loading() = std::async(std::launch::async, [path = QCoreApplication::applicationDirPath() + '/' + SoundModuleName] {
-                    QLibrary library(path);
-                    const auto make = reinterpret_cast<MakeSoundChannel>(library.resolve(MakeSoundChannelName));
-                    return SoundModule{make, make ? std::string() : library.errorString().toStdString()};
+    Loading() = std::async(std::launch::async, [] {
+                    auto [address, problem] = LoadModuleEntry(SoundModuleName, MakeSoundChannelName);
+                    return SoundModule{reinterpret_cast<MakeSoundChannel>(address), std::move(problem)};
                 }).share();
 }
 
