@@ -80,9 +80,9 @@ void EndFittingWithTheRun()
 }
 
 /// The pictures waiting for the layouts of the screen being made, while one is.
-std::unique_ptr<std::vector<QPointer<PictureItem>>>& LayoutWaiters()
+std::optional<std::vector<QPointer<PictureItem>>>& LayoutWaiters()
 {
-    static std::unique_ptr<std::vector<QPointer<PictureItem>>> waiting;
+    static std::optional<std::vector<QPointer<PictureItem>>> waiting;
     return waiting;
 }
 
@@ -187,12 +187,12 @@ int PictureItem::FittingsStarted()
 PictureItem::LayoutWait::LayoutWait()
 {
     assert(!LayoutWaiters());
-    LayoutWaiters() = std::make_unique<std::vector<QPointer<PictureItem>>>();
+    LayoutWaiters().emplace();
 }
 
 PictureItem::LayoutWait::~LayoutWait()
 {
-    const auto waited = std::exchange(LayoutWaiters(), nullptr);
+    const auto waited = std::exchange(LayoutWaiters(), std::nullopt);
     for (const auto& picture : *waited)
         if (picture)
             picture->Prefetch();

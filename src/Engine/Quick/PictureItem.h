@@ -7,7 +7,6 @@
 #include <QQuickItem>
 
 #include <future>
-#include <memory>
 #include <optional>
 
 namespace Vessalin
