@@ -24,7 +24,7 @@ Task<std::optional<std::string>> FetchVersion(Endpoint endpoint)
 
 bool HoldsAny(const std::string& folder, std::string_view pattern)
 {
-    return !Files::List(folder, pattern, Files::Depth::WithSubfolders).empty();
+    return Files::HasAny(folder, pattern, Files::Depth::WithSubfolders);
 }
 
 void Replace(const std::string& folder, std::string_view zipData, const std::function<void(const std::string&)>& check)

@@ -21,6 +21,12 @@ void Require(bool succeeded, std::string_view action, const std::string& path)
         throw std::runtime_error(fmt::format("Could not {} {}", action, path));
 }
 
+QDirIterator Matches(const std::string& folder, std::string_view pattern, Depth depth)
+{
+    const auto flags = depth == Depth::WithSubfolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags;
+    return QDirIterator(ToQt(folder), {ToQt(pattern)}, QDir::Files | QDir::Hidden, flags);
+}
+
 bool Fill(QFileDevice& file, std::string_view content)
 {
     if (Stage::Exists())
@@ -169,11 +175,15 @@ void Rename(const std::string& from, const std::string& to)
 
 std::vector<std::string> List(const std::string& folder, std::string_view pattern, Depth depth)
 {
-    const auto flags = depth == Depth::WithSubfolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags;
     std::vector<std::string> paths;
-    for (QDirIterator found(ToQt(folder), {ToQt(pattern)}, QDir::Files | QDir::Hidden, flags); found.hasNext();)
+    for (auto found = Matches(folder, pattern, depth); found.hasNext();)
         paths.push_back(found.next().toStdString());
     std::ranges::sort(paths);
     return paths;
+}
+
+bool HasAny(const std::string& folder, std::string_view pattern, Depth depth)
+{
+    return Matches(folder, pattern, depth).hasNext();
 }
 } // namespace Vessalin::Files

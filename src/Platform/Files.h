@@ -54,4 +54,6 @@ enum class Depth
 
 /// The paths of the files that match a pattern such as "*.json", sorted; none for a missing folder.
 std::vector<std::string> List(const std::string& folder, std::string_view pattern, Depth depth = Depth::FolderOnly);
+/// Whether a file matches, looking no further than the first that does.
+bool HasAny(const std::string& folder, std::string_view pattern, Depth depth = Depth::FolderOnly);
 } // namespace Vessalin::Files
