@@ -3,6 +3,10 @@
 #include "Engine/SceneObject.h"
 #include "Support/GameTest.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 
 namespace Vessalin
@@ -210,6 +214,23 @@ TEST_F(SceneTest, EveryTemplateCompiles)
     for (const auto& name : templates.Names())
         if (name != "Theme")
             EXPECT_NE(templates.Load(name), nullptr) << name;
+}
+
+TEST(TemplateFiles, NoneDeclaresAnInlineComponent)
+{
+    const QRegularExpression declaration(R"(^\s*component\s+\w+\s*:)", QRegularExpression::MultilineOption);
+    bool read = false;
+    for (QDirIterator found(":/qml", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();)
+    {
+        read = true;
+        QFile file(found.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        EXPECT_FALSE(declaration.match(QString::fromUtf8(file.readAll())).hasMatch())
+            << file.fileName().toStdString()
+            << " declares an inline component: this Qt's disk cache never accepts such a file, so it is compiled again "
+               "at every start. Give the component a file of its own.";
+    }
+    EXPECT_TRUE(read) << "No QML file found in the resources";
 }
 } // namespace
 } // namespace Vessalin

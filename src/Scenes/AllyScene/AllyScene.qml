@@ -13,11 +13,6 @@ GameScreen {
         "Search for a name and send an invite. Once it is accepted, visit their profile for a friendly bout."
     ]
 
-    component Tab: TileButton {
-        Layout.fillWidth: true
-        Layout.preferredHeight: 190
-    }
-
     Carries { type: "AllyManager" }
     Carries { type: "AllySceneController" }
 
@@ -86,10 +81,10 @@ GameScreen {
         RowLayout {
             spacing: Theme.smallGap
 
-            Tab { id: allyListTab; text: "Allies"; icon: "Icons/Allies" }
-            Tab { id: pendingTab; text: "Pending"; icon: "Icons/Time" }
-            Tab { id: requestsTab; text: "Requests"; icon: "Icons/Mail" }
-            Tab { id: searchTab; text: "Search"; icon: "Icons/Search" }
+            TileButton { id: allyListTab; Layout.fillWidth: true; Layout.preferredHeight: 190; text: "Allies"; icon: "Icons/Allies" }
+            TileButton { id: pendingTab; Layout.fillWidth: true; Layout.preferredHeight: 190; text: "Pending"; icon: "Icons/Time" }
+            TileButton { id: requestsTab; Layout.fillWidth: true; Layout.preferredHeight: 190; text: "Requests"; icon: "Icons/Mail" }
+            TileButton { id: searchTab; Layout.fillWidth: true; Layout.preferredHeight: 190; text: "Search"; icon: "Icons/Search" }
         }
     }
 }

@@ -1,24 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
 import Kit
+import Game
 
 Rectangle {
-    component Cell: RowLayout {
-        property alias icon: picture.source
-
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        spacing: Theme.smallGap
-
-        Picture { id: picture; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
-    }
-
-    component Count: Label {
-        Layout.fillWidth: true
-        color: Theme.heading
-        font.bold: true
-    }
-
     height: grid.height + 2 * Theme.smallGap + Theme.edge
     color: Theme.panelBottom
 
@@ -31,7 +16,7 @@ Rectangle {
         columnSpacing: Theme.gap
         rowSpacing: Theme.smallGap
 
-        Cell {
+        CampaignHeaderCell {
             icon: "Icons/Energy"
 
             ColumnLayout {
@@ -45,7 +30,7 @@ Rectangle {
             }
         }
 
-        Cell {
+        CampaignHeaderCell {
             icon: "Icons/Morale"
 
             ColumnLayout {
@@ -56,7 +41,7 @@ Rectangle {
             }
         }
 
-        Cell {
+        CampaignHeaderCell {
             icon: "Icons/Experience"
 
             ColumnLayout {
@@ -72,9 +57,22 @@ Rectangle {
             }
         }
 
-        Cell { icon: "Icons/Gold"; Count { id: goldText } }
-        Cell { icon: "Campaign/Coffer"; Caption { text: "Coffers" } Count { id: cofferText } }
-        Cell { icon: "Campaign/Reliquary"; Caption { text: "Reliquaries" } Count { id: reliquaryText } }
+        CampaignHeaderCell {
+            icon: "Icons/Gold"
+            Label { id: goldText; Layout.fillWidth: true; color: Theme.heading; font.bold: true }
+        }
+
+        CampaignHeaderCell {
+            icon: "Campaign/Coffer"
+            Caption { text: "Coffers" }
+            Label { id: cofferText; Layout.fillWidth: true; color: Theme.heading; font.bold: true }
+        }
+
+        CampaignHeaderCell {
+            icon: "Campaign/Reliquary"
+            Caption { text: "Reliquaries" }
+            Label { id: reliquaryText; Layout.fillWidth: true; color: Theme.heading; font.bold: true }
+        }
     }
 
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.edge; color: Theme.panelEdge }

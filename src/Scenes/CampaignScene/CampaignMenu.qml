@@ -3,12 +3,6 @@ import QtQuick.Layouts
 import Kit
 
 Modal {
-    component Tile: TileButton {
-        Layout.fillWidth: true
-        implicitHeight: 240
-        flat: false
-    }
-
     objectName: "campaignMenu"
     title: "Menu"
     low: true
@@ -20,8 +14,8 @@ Modal {
     RowLayout {
         spacing: Theme.gap
 
-        Tile { id: itemsButton; text: "Items"; icon: "Icons/Items" }
-        Tile { id: shopButton; text: "Shop"; icon: "Icons/Shop" }
-        Tile { id: withdrawButton; text: "Withdraw"; icon: "Campaign/Withdraw" }
+        TileButton { id: itemsButton; Layout.fillWidth: true; implicitHeight: 240; flat: false; text: "Items"; icon: "Icons/Items" }
+        TileButton { id: shopButton; Layout.fillWidth: true; implicitHeight: 240; flat: false; text: "Shop"; icon: "Icons/Shop" }
+        TileButton { id: withdrawButton; Layout.fillWidth: true; implicitHeight: 240; flat: false; text: "Withdraw"; icon: "Campaign/Withdraw" }
     }
 }

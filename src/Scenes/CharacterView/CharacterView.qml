@@ -9,22 +9,6 @@ Modal {
     visible: false
     spacing: 18
 
-    component Value: Label {
-        Layout.fillWidth: true
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Theme.smallSize
-    }
-
-    component Gain: Label {
-        color: text.startsWith("-") ? Theme.dangerText : Theme.health
-        font { bold: true; pixelSize: Theme.smallSize }
-    }
-
-    component Mark: Picture {
-        Layout.preferredWidth: 64
-        Layout.preferredHeight: 64
-    }
-
     Carries { type: "CharacterView" }
 
     RowLayout {
@@ -64,19 +48,19 @@ Modal {
             RowLayout {
                 spacing: Theme.smallGap
 
-                Mark { id: raceImage }
-                Mark { id: genderImage }
+                Picture { id: raceImage; Layout.preferredWidth: 64; Layout.preferredHeight: 64 }
+                Picture { id: genderImage; Layout.preferredWidth: 64; Layout.preferredHeight: 64 }
                 Caption { id: raceText; Layout.fillWidth: true }
             }
 
-            StatLine { name: "Level"; Value { id: levelText } }
-            StatLine { name: "HP"; Value { id: hpText } Gain { id: hpPlusText } }
-            StatLine { name: "ATK"; Value { id: atkText } Gain { id: atkPlusText } }
-            StatLine { name: "DEF"; Value { id: defText } Gain { id: defPlusText } }
-            StatLine { name: "WIS"; Value { id: wisText } Gain { id: wisPlusText } }
-            StatLine { name: "AGI"; Value { id: agiText } Gain { id: agiPlusText } }
-            StatLine { name: "Growth"; Value { id: growthText } }
-            StatLine { name: "Worth"; Value { id: worthText } }
+            StatLine { name: "Level"; CharacterViewValue { id: levelText } }
+            StatLine { name: "HP"; CharacterViewValue { id: hpText } CharacterViewGain { id: hpPlusText } }
+            StatLine { name: "ATK"; CharacterViewValue { id: atkText } CharacterViewGain { id: atkPlusText } }
+            StatLine { name: "DEF"; CharacterViewValue { id: defText } CharacterViewGain { id: defPlusText } }
+            StatLine { name: "WIS"; CharacterViewValue { id: wisText } CharacterViewGain { id: wisPlusText } }
+            StatLine { name: "AGI"; CharacterViewValue { id: agiText } CharacterViewGain { id: agiPlusText } }
+            StatLine { name: "Growth"; CharacterViewValue { id: growthText } }
+            StatLine { name: "Worth"; CharacterViewValue { id: worthText } }
         }
     }
 

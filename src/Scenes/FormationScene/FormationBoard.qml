@@ -12,21 +12,10 @@ Item {
     readonly property Component slotPrefab: FormationSlotTile { board: slotParent.parent }
     readonly property real rowHeight: 360
 
-    component RowTitle: Row {
-        property alias text: title.text
-
-        height: 64
-        spacing: Theme.gap
-        visible: noticeText.text === ""
-
-        Heading { id: title; height: parent.height; font.pixelSize: Theme.textSize }
-        Divider { anchors.verticalCenter: parent.verticalCenter; width: board.width - title.width - Theme.gap }
-    }
-
     implicitHeight: 2 * rowHeight
 
-    RowTitle { text: "Front line" }
-    RowTitle { text: "Reserve"; y: board.rowHeight }
+    FormationRowTitle { width: board.width; visible: noticeText.text === ""; text: "Front line" }
+    FormationRowTitle { y: board.rowHeight; width: board.width; visible: noticeText.text === ""; text: "Reserve" }
 
     // The line through the middle of the reserve row, from which the code measures.
     Item {

@@ -8,19 +8,6 @@ Modal {
 
     property alias icon: emblem.source
 
-    // Shown only while its value has a text.
-    component Term: StatLine {
-        readonly property alias value: figure
-
-        nameWidth: 300
-        visible: figure.text !== ""
-        Layout.leftMargin: 3 * Theme.margin
-        Layout.rightMargin: 3 * Theme.margin
-
-        Label { id: figure; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; font.bold: true }
-        Picture { Layout.preferredWidth: 52; Layout.preferredHeight: 52; source: "Icons/Gold" }
-    }
-
     z: 30
     visible: false
 
@@ -45,9 +32,9 @@ Modal {
         font.pixelSize: Theme.buttonSize
     }
 
-    Term { id: gold; name: "Your gold" }
-    Term { id: cost; name: "Cost" }
-    Term { id: worth; name: "You receive" }
+    RitualConfirmationTerm { id: gold; name: "Your gold" }
+    RitualConfirmationTerm { id: cost; name: "Cost" }
+    RitualConfirmationTerm { id: worth; name: "You receive" }
 
     RowLayout {
         Layout.topMargin: Theme.gap

@@ -9,13 +9,6 @@ TapArea {
     // The character that the ritual upgrades, rather than one that it consumes.
     property bool upgraded: false
 
-    component Mark: Picture {
-        anchors { verticalCenter: parent.verticalCenter; margins: Theme.smallGap }
-        width: 64
-        height: width
-        visible: false
-    }
-
     objectName: "tile"
     holdSeconds: 0.5
 
@@ -45,8 +38,23 @@ TapArea {
             visible: false
         }
 
-        Mark { id: lockImage; anchors.left: parent.left; source: "Rituals/Locked" }
-        Mark { id: campaignImage; anchors.right: parent.right; source: "Rituals/Campaigning" }
+        Picture {
+            id: lockImage
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter; margins: Theme.smallGap }
+            width: 64
+            height: width
+            source: "Rituals/Locked"
+            visible: false
+        }
+
+        Picture {
+            id: campaignImage
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.smallGap }
+            width: 64
+            height: width
+            source: "Rituals/Campaigning"
+            visible: false
+        }
 
         Picture {
             id: frame

@@ -6,31 +6,6 @@ import Game
 Backdrop {
     source: "Backdrops/Home"
 
-    component Gauge: RowLayout {
-        property alias icon: picture.source
-        default property alias lines: column.data
-
-        Layout.preferredWidth: 1
-        Layout.fillWidth: true
-        spacing: Theme.smallGap
-
-        children: [
-            Picture { id: picture; Layout.preferredWidth: 76; Layout.preferredHeight: 76 },
-            ColumnLayout { id: column; spacing: Theme.smallGap / 2 }
-        ]
-    }
-
-    component Tile: TileButton {
-        Layout.fillWidth: true
-        Layout.preferredHeight: 270
-        textSize: Theme.buttonSize
-    }
-
-    component SmallTile: TileButton {
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-    }
-
     Carries { id: view; type: "HomeSceneView" }
     Carries { type: "HomeSceneController" }
     Carries { type: "HomeAuthenticationController" }
@@ -82,7 +57,7 @@ Backdrop {
             anchors { left: parent.left; right: parent.right; top: usernameButton.bottom; margins: Theme.gap; topMargin: Theme.smallGap }
             spacing: Theme.gap
 
-            Gauge {
+            HomeGauge {
                 icon: "Icons/Energy"
 
                 RowLayout {
@@ -93,7 +68,7 @@ Backdrop {
                 Caption { id: energyRegenText; Layout.fillWidth: true }
             }
 
-            Gauge {
+            HomeGauge {
                 icon: "Icons/Morale"
 
                 Label { text: "Morale" }
@@ -133,18 +108,18 @@ Backdrop {
         RowLayout {
             spacing: Theme.gap
 
-            Tile { id: forgePactButton; text: "Pacts"; icon: "Icons/Pact"; Badge { id: forgePactNotification; visible: false } }
-            Tile { id: vessalinButton; text: "Vessalin"; icon: "Icons/Ritual" }
-            Tile { id: wagonButton; text: "Wagon"; icon: "Icons/Wagon"; Badge { id: wagonNotification; visible: false } }
+            HomeTile { id: forgePactButton; text: "Pacts"; icon: "Icons/Pact"; Badge { id: forgePactNotification; visible: false } }
+            HomeTile { id: vessalinButton; text: "Vessalin"; icon: "Icons/Ritual" }
+            HomeTile { id: wagonButton; text: "Wagon"; icon: "Icons/Wagon"; Badge { id: wagonNotification; visible: false } }
         }
 
         RowLayout {
             spacing: Theme.gap
 
-            SmallTile { id: boardButton; text: "Board"; icon: "Icons/Board"; Badge { id: boardNotification; visible: false } }
-            SmallTile { id: infoButton; text: "Info"; icon: "Icons/Info"; Badge { id: infoNotification; visible: false } }
-            SmallTile { id: shopButton; text: "Shop"; icon: "Icons/Shop" }
-            SmallTile { id: moreButton; text: "More"; icon: "Icons/Menu" }
+            HomeSmallTile { id: boardButton; text: "Board"; icon: "Icons/Board"; Badge { id: boardNotification; visible: false } }
+            HomeSmallTile { id: infoButton; text: "Info"; icon: "Icons/Info"; Badge { id: infoNotification; visible: false } }
+            HomeSmallTile { id: shopButton; text: "Shop"; icon: "Icons/Shop" }
+            HomeSmallTile { id: moreButton; text: "More"; icon: "Icons/Menu" }
         }
     }
 }

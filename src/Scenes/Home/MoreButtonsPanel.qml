@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kit
+import Game
 
 Modal {
     objectName: "moreMenu"
@@ -10,12 +11,6 @@ Modal {
     color: Theme.veil
     visible: false
 
-    component Entry: TileButton {
-        Layout.fillWidth: true
-        Layout.preferredHeight: 230
-        flat: false
-    }
-
     Carries { type: "MoreButtonsPanel" }
 
     GridLayout {
@@ -23,17 +18,17 @@ Modal {
         rowSpacing: Theme.gap
         columnSpacing: Theme.gap
 
-        Entry { id: bandButton; text: "Brigades"; icon: "Icons/Brigade" }
-        Entry { id: itemsButton; text: "Items"; icon: "Icons/Items" }
-        Entry { id: collectionButton; text: "Collection"; icon: "Icons/Collection" }
-        Entry { id: bazaarButton; text: "Bazaar"; icon: "Icons/Bazaar" }
-        Entry { id: bloodCryptButton; text: "Blood Crypt"; icon: "Icons/Crypt" }
-        Entry { id: dismissButton; text: "Dismiss"; icon: "Icons/Dismiss" }
-        Entry { id: allyButton; text: "Allies"; icon: "Icons/Allies" }
-        Entry { id: inviteButton; text: "Invite"; icon: "Icons/Mail" }
-        Entry { id: shopButton; text: "Shop"; icon: "Icons/Shop" }
-        Entry { id: forumButton; text: "Forum"; icon: "Icons/Forum" }
-        Entry { id: helpButton; text: "Help"; icon: "Icons/Help" }
-        Entry { id: settingsButton; text: "Settings"; icon: "Icons/Settings" }
+        MoreMenuEntry { id: bandButton; text: "Brigades"; icon: "Icons/Brigade" }
+        MoreMenuEntry { id: itemsButton; text: "Items"; icon: "Icons/Items" }
+        MoreMenuEntry { id: collectionButton; text: "Collection"; icon: "Icons/Collection" }
+        MoreMenuEntry { id: bazaarButton; text: "Bazaar"; icon: "Icons/Bazaar" }
+        MoreMenuEntry { id: bloodCryptButton; text: "Blood Crypt"; icon: "Icons/Crypt" }
+        MoreMenuEntry { id: dismissButton; text: "Dismiss"; icon: "Icons/Dismiss" }
+        MoreMenuEntry { id: allyButton; text: "Allies"; icon: "Icons/Allies" }
+        MoreMenuEntry { id: inviteButton; text: "Invite"; icon: "Icons/Mail" }
+        MoreMenuEntry { id: shopButton; text: "Shop"; icon: "Icons/Shop" }
+        MoreMenuEntry { id: forumButton; text: "Forum"; icon: "Icons/Forum" }
+        MoreMenuEntry { id: helpButton; text: "Help"; icon: "Icons/Help" }
+        MoreMenuEntry { id: settingsButton; text: "Settings"; icon: "Icons/Settings" }
     }
 }

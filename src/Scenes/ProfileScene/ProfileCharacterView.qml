@@ -4,17 +4,6 @@ import Kit
 import Game
 
 Panel {
-    component Stat: Column {
-        property alias name: nameText.text
-        property alias text: valueText.text
-
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-
-        Caption { id: nameText; width: parent.width; horizontalAlignment: Text.AlignHCenter }
-        Label { id: valueText; width: parent.width; horizontalAlignment: Text.AlignHCenter; font.bold: true }
-    }
-
     implicitHeight: 210
 
     Carries { type: "ProfileCharacterView" }
@@ -28,10 +17,10 @@ Panel {
     RowLayout {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
 
-        Stat { id: hpText; name: "HP" }
-        Stat { id: atkText; name: "ATK" }
-        Stat { id: defText; name: "DEF" }
-        Stat { id: wisText; name: "WIS" }
-        Stat { id: agiText; name: "AGI" }
+        ProfileStat { id: hpText; name: "HP" }
+        ProfileStat { id: atkText; name: "ATK" }
+        ProfileStat { id: defText; name: "DEF" }
+        ProfileStat { id: wisText; name: "WIS" }
+        ProfileStat { id: agiText; name: "AGI" }
     }
 }

@@ -16,12 +16,6 @@ GameScreen {
         "Your own you may change, along with the brigade you show. Those of others you may only admire, or challenge."
     ]
 
-    component Half: Button {
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        visible: false
-    }
-
     Carries { type: "AllyManager" }
     Carries { id: view; type: "ProfileSceneView" }
     Carries { type: "ProfileSceneController" }
@@ -108,8 +102,8 @@ GameScreen {
             spacing: Theme.gap
 
             Dropdown { id: brigadeDropdown; Layout.fillWidth: true; Layout.preferredWidth: 1; title: "Brigade on show"; visible: false }
-            Half { id: giftsButton; text: "Send a gift"; icon: "Icons/Gift" }
-            Half { id: switchButton; icon: "Icons/Refresh"; visible: text !== "" }
+            Button { id: giftsButton; Layout.fillWidth: true; Layout.preferredWidth: 1; visible: false; text: "Send a gift"; icon: "Icons/Gift" }
+            Button { id: switchButton; Layout.fillWidth: true; Layout.preferredWidth: 1; icon: "Icons/Refresh"; visible: text !== "" }
         }
 
         Button { id: requestButton; width: parent.width; primary: true; text: "Invite as ally"; icon: "Icons/Allies"; visible: false }

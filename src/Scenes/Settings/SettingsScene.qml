@@ -13,23 +13,6 @@ GameScreen {
         "And register your account. A guest's name is written in sand."
     ]
 
-    component Section: Panel {
-        property alias title: heading.text
-        default property alias rows: column.data
-
-        Layout.fillWidth: true
-        implicitHeight: column.y + column.implicitHeight + Theme.smallGap
-
-        children: [
-            Heading { id: heading; x: Theme.margin; y: 18; font.pixelSize: Theme.buttonSize },
-            ColumnLayout { id: column; x: Theme.margin; y: 68; width: parent.width - 2 * x; spacing: 0 }
-        ]
-    }
-
-    component Switch: Toggle { Layout.fillWidth: true }
-    component Fact: Caption { Layout.fillWidth: true; color: Theme.text; elide: Text.ElideMiddle }
-    component Choice: Button { Layout.fillWidth: true; Layout.preferredWidth: 1 }
-
     Carries {
         type: "SettingsSceneController"
         property string supportAddress: "support@vessalin.example"
@@ -39,23 +22,23 @@ GameScreen {
         anchors.fill: screen.body
         spacing: Theme.gap
 
-        Section {
+        SettingsSection {
             title: "Sound"
 
-            Switch { id: musicToggle; text: "Music" }
-            Switch { id: sfxToggle; text: "Sound effects" }
+            Toggle { id: musicToggle; Layout.fillWidth: true; text: "Music" }
+            Toggle { id: sfxToggle; Layout.fillWidth: true; text: "Sound effects" }
         }
 
-        Section {
+        SettingsSection {
             title: "Notifications"
 
-            Switch { id: energyToggle; text: "Energy and morale are full" }
-            Switch { id: bazaarToggle; text: "Bazaar" }
-            Switch { id: eventsToggle; text: "Events" }
-            Switch { id: friendsToggle; text: "Allies" }
+            Toggle { id: energyToggle; Layout.fillWidth: true; text: "Energy and morale are full" }
+            Toggle { id: bazaarToggle; Layout.fillWidth: true; text: "Bazaar" }
+            Toggle { id: eventsToggle; Layout.fillWidth: true; text: "Events" }
+            Toggle { id: friendsToggle; Layout.fillWidth: true; text: "Allies" }
         }
 
-        Section {
+        SettingsSection {
             title: "About"
 
             GridLayout {
@@ -66,11 +49,11 @@ GameScreen {
                 rowSpacing: Theme.smallGap
 
                 Caption { text: "Player ID" }
-                Fact { id: playerIdText }
+                Caption { id: playerIdText; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideMiddle }
                 Caption { text: "Version" }
-                Fact { id: versionText }
+                Caption { id: versionText; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideMiddle }
                 Caption { text: "Build" }
-                Fact { id: buildText }
+                Caption { id: buildText; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideMiddle }
             }
         }
 
@@ -81,10 +64,10 @@ GameScreen {
             columnSpacing: Theme.gap
             rowSpacing: Theme.gap
 
-            Choice { id: accountButton; text: "Account"; icon: "Icons/Profile" }
-            Choice { id: contactButton; text: "Contact"; icon: "Icons/Mail" }
-            Choice { id: logoutButton; text: "Log out"; icon: "Icons/Logout" }
-            Choice { id: deleteAccountButton; text: "Delete account"; textColor: Theme.dangerText }
+            Button { id: accountButton; Layout.fillWidth: true; Layout.preferredWidth: 1; text: "Account"; icon: "Icons/Profile" }
+            Button { id: contactButton; Layout.fillWidth: true; Layout.preferredWidth: 1; text: "Contact"; icon: "Icons/Mail" }
+            Button { id: logoutButton; Layout.fillWidth: true; Layout.preferredWidth: 1; text: "Log out"; icon: "Icons/Logout" }
+            Button { id: deleteAccountButton; Layout.fillWidth: true; Layout.preferredWidth: 1; text: "Delete account"; textColor: Theme.dangerText }
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import Game
 
 // A row of equally wide entries, stepped by two arrows or a swipe. Entries are usually `pageWidth` wide.
 Item {
@@ -17,23 +18,6 @@ Item {
     readonly property real pageWidth: scrollRect.width
     signal swipedLeft
     signal swipedRight
-
-    component Arrow: TapArea {
-        property alias icon: picture.source
-        property alias iconX: picture.x
-
-        y: parent.arrowY
-        width: Theme.touch
-        height: Theme.touch
-
-        Picture {
-            id: picture
-            anchors.verticalCenter: parent.verticalCenter
-            width: 72
-            height: width
-            opacity: parent.pressed ? Theme.disabledOpacity : 1
-        }
-    }
 
     implicitHeight: Theme.touch
 
@@ -71,6 +55,6 @@ Item {
         }
     }
 
-    Arrow { id: leftButton; text: "Previous"; icon: "Kit/Back" }
-    Arrow { id: rightButton; anchors.right: parent.right; text: "Next"; icon: "Kit/Next"; iconX: width - 72 }
+    PagedViewArrow { id: leftButton; y: pager.arrowY; text: "Previous"; icon: "Kit/Back" }
+    PagedViewArrow { id: rightButton; y: pager.arrowY; anchors.right: parent.right; text: "Next"; icon: "Kit/Next"; iconX: width - 72 }
 }

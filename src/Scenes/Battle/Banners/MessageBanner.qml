@@ -46,11 +46,19 @@ Item {
         Picture { anchors.fill: parent; source: "Battle/Banner/Frame"; fillMode: Picture.Stretch }
     }
 
-    component Line: Heading {
+    Heading {
+        id: messageText
         anchors { fill: parent; leftMargin: 370; rightMargin: Theme.margin }
         horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: (Theme.displaySize + Theme.logoSize) / 2
+        minimumPixelSize: Theme.headingSize
     }
 
-    Line { id: messageText; font.pixelSize: (Theme.displaySize + Theme.logoSize) / 2; minimumPixelSize: Theme.headingSize }
-    Line { objectName: "outcomeText"; font.pixelSize: Theme.logoSize; text: messageBanner.outcome }
+    Heading {
+        objectName: "outcomeText"
+        anchors { fill: parent; leftMargin: 370; rightMargin: Theme.margin }
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.logoSize
+        text: messageBanner.outcome
+    }
 }

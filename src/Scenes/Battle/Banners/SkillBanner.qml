@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import Game
 
 // A ribbon that fades out at both ends. Bind its id as a Ref<SkillBanner>.
 Item {
@@ -13,25 +14,9 @@ Item {
 
     NumberAnimation { id: unfurl; target: ribbon; property: "scale"; from: 1.3; to: 1; duration: 160; easing.type: Easing.OutCubic }
 
-    component Band: Rectangle {
-        id: band
-
-        property color tone
-
-        width: parent.width
-        height: 3
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Qt.alpha(band.tone, 0) }
-            GradientStop { position: 0.22; color: band.tone }
-            GradientStop { position: 0.78; color: band.tone }
-            GradientStop { position: 1; color: Qt.alpha(band.tone, 0) }
-        }
-    }
-
-    Band { height: parent.height; tone: Theme.panelBottom }
-    Band { tone: Theme.gold }
-    Band { y: parent.height - height; tone: Theme.gold }
+    SkillBannerBand { height: parent.height; tone: Theme.panelBottom }
+    SkillBannerBand { tone: Theme.gold }
+    SkillBannerBand { y: parent.height - height; tone: Theme.gold }
 
     Heading {
         id: skillNameText

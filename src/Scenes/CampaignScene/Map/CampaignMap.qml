@@ -9,21 +9,6 @@ Item {
     // The scene's backdrop, which follows the area.
     property Item background
 
-    component Stroke: Rectangle {
-        id: stroke
-
-        property color tint
-        property bool fading
-
-        antialiasing: true
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-
-            GradientStop { position: 0.3; color: stroke.tint }
-            GradientStop { position: 0.85; color: stroke.fading ? Qt.alpha(stroke.tint, 0) : stroke.tint }
-        }
-    }
-
     clip: true
 
     Carries { type: "GraphManager"; property real spacing: 224 }
@@ -74,9 +59,9 @@ Item {
             visible: false
             height: 20
 
-            Stroke { anchors.fill: parent; tint: edge.open ? Qt.alpha(Theme.gold, 0.35) : Theme.shade; fading: edge.fading }
+            CampaignMapStroke { anchors.fill: parent; tint: edge.open ? Qt.alpha(Theme.gold, 0.35) : Theme.shade; fading: edge.fading }
 
-            Stroke {
+            CampaignMapStroke {
                 anchors { fill: parent; topMargin: 6; bottomMargin: 6 }
                 tint: edge.open ? Theme.heading : edge.walked ? Theme.gold : Qt.alpha(Theme.muted, 0.5)
                 fading: edge.fading

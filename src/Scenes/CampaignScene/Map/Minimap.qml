@@ -1,26 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
 import Kit
+import Game
 
 Modal {
-    component Dot: Rectangle {
-        width: 64
-        height: width
-        radius: width / 2
-        border { width: 3 * Theme.edge; color: Theme.shade }
-    }
-
-    component Key: Row {
-        property alias color: dot.color
-        property alias text: caption.text
-
-        Layout.fillWidth: true
-        spacing: Theme.smallGap
-
-        Dot { id: dot; width: 40 }
-        Caption { id: caption; height: dot.height }
-    }
-
     objectName: "minimap"
     title: "Map"
     tall: true
@@ -64,14 +47,14 @@ Modal {
     }
 
     RowLayout {
-        Key { text: "You"; color: colors.currentColor }
-        Key { text: "Enemy"; color: colors.enemyColor }
-        Key { text: "Reward"; color: colors.rewardColor }
-        Key { text: "Boss"; color: colors.bossColor }
-        Key { text: "End"; color: colors.lastColor }
+        MinimapKey { text: "You"; color: colors.currentColor }
+        MinimapKey { text: "Enemy"; color: colors.enemyColor }
+        MinimapKey { text: "Reward"; color: colors.rewardColor }
+        MinimapKey { text: "Boss"; color: colors.bossColor }
+        MinimapKey { text: "End"; color: colors.lastColor }
     }
 
-    Component { id: nodeIconPrefab; Dot { objectName: "minimapNode" } }
+    Component { id: nodeIconPrefab; MinimapDot { objectName: "minimapNode" } }
     Component { id: minimapEdgePrefab; Rectangle { z: -1; height: 6; antialiasing: true; color: Theme.muted } }
 
     Component {
