@@ -18,9 +18,6 @@ namespace
 // A stall skips no more of an animation than this.
 constexpr double LongestDelta = 0.1;
 constexpr double LongestSleep = 3600;
-/// Qt's raster engine keeps glyphs of up to 64 px in a cache and fills larger ones as paths, anew at each repaint:
-/// the headings and the logo, and more of them on a large screen. It caches these too.
-constexpr auto LargestCachedGlyph = "256";
 
 Stage* currentStage = nullptr;
 } // namespace
@@ -29,8 +26,6 @@ Stage::Stage(QQuickWindow& window, Clock::Mode mode, unsigned seed)
     : window(window), clock(mode, seed), templates(window), runsItself(mode == Clock::Mode::Real)
 {
     currentStage = this;
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", LargestCachedGlyph);
 
     window.setColor(Qt::black);
     canvas.setParentItem(window.contentItem());
