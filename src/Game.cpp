@@ -4,6 +4,7 @@
 #include "Engine/Quick/Stage.h"
 #include "Engine/Scenes.h"
 #include "Engine/Task.h"
+#include "Platform/Files.h"
 
 namespace Vessalin
 {
@@ -14,7 +15,10 @@ Game::Game(QQuickWindow& window, const Options& options)
     // Of all that the boot screen shows, its backdrop takes the longest: it is decoded while the screen compiles.
     if (options.firstScene == FirstScene)
         Scenes::PrepareBackdrop("Backdrops/Boot");
-    stage->Start(options.firstScene);
+    const auto memo = Files::CachePath("start.json");
+    stage->Start(options.firstScene,
+                 {.read = [memo] { return Files::Exists(memo) ? Files::Read(memo) : std::string(); },
+                  .write = [memo](const std::string& text) { Files::Write(memo, text); }});
 }
 
 Game::~Game()

@@ -24,7 +24,7 @@ bool Exists(const std::string& name)
 void Prepare(const std::string& name)
 {
     if (Exists(name))
-        Stage::Current().Templates().Prepare(name);
+        Stage::Current().Prepare(name);
 }
 
 void PrepareBackdrop(const std::string& picture)

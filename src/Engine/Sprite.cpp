@@ -73,6 +73,11 @@ bool Sprite::CanDecode() const
     return source && (source->bytes || Exists(source->name));
 }
 
+bool Sprite::IsBuiltIn() const
+{
+    return source && !source->bytes && !crop;
+}
+
 std::string Sprite::Name() const
 {
     return source ? source->name : std::string();

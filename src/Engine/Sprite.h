@@ -28,6 +28,8 @@ public:
     bool operator==(const Sprite& other) const { return Name() == other.Name() && crop == other.crop; }
 
     std::string Name() const;
+    /// Whether `Named` gives it again: the whole of a built-in picture.
+    bool IsBuiltIn() const;
     /// Of the whole picture, in pixels.
     Vec2 TextureSize() const;
     /// The part of the whole picture inside `pixels`, measured from its lower left corner.

@@ -1,4 +1,7 @@
+#include "Engine/Json.h"
 #include "Engine/Quick/PictureItem.h"
+#include "Engine/Scenes.h"
+#include "Platform/Files.h"
 #include "Support/GameTest.h"
 
 #include <QImage>
@@ -53,6 +56,30 @@ TEST_F(PictureTest, APictureInALayoutIsFittedOnceAtTheSizeThatTheLayoutGivesIt)
     driver->LoadScene("LaidOutScene");
     driver->Settle();
     EXPECT_EQ(PictureItem::FittingsStarted() - before, 3);
+}
+
+TEST_F(PictureTest, ARestartFitsAheadWhatTheSceneAfterTheFirstShowedAndADamagedMemoCostsNothing)
+{
+    // Fittings started by preparing the scene, and by making it then.
+    const auto restart = [&] {
+        Launch("EmptyScene");
+        const int before = PictureItem::FittingsStarted();
+        Scenes::Prepare("LaidOutScene");
+        const int ahead = PictureItem::FittingsStarted() - before;
+        driver->LoadScene("LaidOutScene");
+        driver->Settle();
+        return std::pair{ahead, PictureItem::FittingsStarted() - before - ahead};
+    };
+    EXPECT_EQ(restart(), std::pair(0, 3));
+    const auto memo = Files::CachePath("start.json");
+    const auto fonts = Json::Parse(Files::Read(memo))["fonts"].Elements();
+    EXPECT_TRUE(std::ranges::any_of(fonts, [](const Json& font) { return font.AsString().starts_with("Cinzel,"); }));
+    EXPECT_EQ(restart(), std::pair(3, 0));
+
+    Files::Write(memo, R"({"fonts": ["Cinzel")");
+    EXPECT_EQ(restart(), std::pair(0, 3));
+    EXPECT_TRUE(Logged("of no use"));
+    EXPECT_EQ(restart(), std::pair(3, 0));
 }
 } // namespace
 } // namespace Vessalin

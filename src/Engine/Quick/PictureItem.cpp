@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -65,6 +66,12 @@ std::map<QByteArray, std::shared_future<QImage>>& Fittings()
     return fittings;
 }
 
+QCache<QByteArray, QImage>& Cache()
+{
+    static QCache<QByteArray, QImage> cache(CacheBytes);
+    return cache;
+}
+
 /// A run's pictures are no use to the next one, and work left over would outlast the application.
 void EndFittingWithTheRun()
 {
@@ -73,6 +80,7 @@ void EndFittingWithTheRun()
         return;
     Stage::Current().AtShutdown([] {
         Fittings().clear();
+        Cache().clear();
         Fitters().clear();
         Fitters().waitForDone();
         registered = false;
@@ -84,12 +92,6 @@ std::optional<std::vector<QPointer<PictureItem>>>& LayoutWaiters()
 {
     static std::optional<std::vector<QPointer<PictureItem>>> waiting;
     return waiting;
-}
-
-QCache<QByteArray, QImage>& Cache()
-{
-    static QCache<QByteArray, QImage> cache(CacheBytes);
-    return cache;
 }
 
 QByteArray KeyOf(const Sprite& sprite, QSize pixels, PictureItem::FillMode fillMode, double radius)
@@ -144,34 +146,71 @@ QImage FitSprite(const Sprite& sprite, QSize pixels, double pixelsPerUnit, Pictu
 
 int fittingsStarted = 0;
 
+/// Fittings for what a screen shows go first.
+constexpr int AheadPriority = -1;
+
 std::future<QImage> StartFitting(const Sprite& sprite, QSize pixels, double pixelsPerUnit,
-                                 PictureItem::FillMode fillMode, double radius)
+                                 PictureItem::FillMode fillMode, double radius, int priority = 0)
 {
     ++fittingsStarted;
     EndFittingWithTheRun();
     auto promise = std::make_shared<std::promise<QImage>>();
     auto image = promise->get_future();
-    Fitters().start([promise, sprite, pixels, pixelsPerUnit, fillMode, radius] {
+    auto fit = [promise, sprite, pixels, pixelsPerUnit, fillMode, radius] {
         promise->set_value(FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius));
-    });
+    };
+    Fitters().start(std::move(fit), priority);
     return image;
+}
+
+void StartAhead(const PictureItem::Fitting& fitting, double pixelsPerUnit, int priority)
+{
+    const auto sprite = Sprite::Named(fitting.name);
+    const auto pixels = (fitting.size * pixelsPerUnit).toSize();
+    const auto key = KeyOf(sprite, pixels, fitting.fillMode, fitting.radius);
+    if (!pixels.isEmpty() && !Cache().contains(key) && !Fittings().contains(key))
+        Fittings().emplace(
+            key, StartFitting(sprite, pixels, pixelsPerUnit, fitting.fillMode, fitting.radius, priority).share());
 }
 } // namespace
 
 void PictureItem::PrepareFullScreen(const std::string& name)
 {
-    const auto sprite = Sprite::Named(name);
-    if (!sprite || !Sprite::Exists(name))
+    if (!Sprite::Exists(name))
     {
         Log::Defect("Picture: no recipe makes '{}'", name);
         return;
     }
     const auto& screen = Stage::Current().Canvas();
-    const double pixelsPerUnit = PixelsPerUnit(screen.window());
-    const auto pixels = (screen.size() * pixelsPerUnit).toSize();
-    const auto key = KeyOf(sprite, pixels, Cover, 0);
-    if (!pixels.isEmpty() && !Cache().contains(key) && !Fittings().contains(key))
-        Fittings().emplace(key, StartFitting(sprite, pixels, pixelsPerUnit, Cover, 0).share());
+    StartAhead({name, screen.size(), Cover, 0}, PixelsPerUnit(screen.window()), 0);
+}
+
+void PictureItem::Prepare(const std::vector<Fitting>& fittings)
+{
+    const double pixelsPerUnit = PixelsPerUnit(Stage::Current().Canvas().window());
+    for (const auto& fitting : fittings)
+        if (Sprite::Exists(fitting.name))
+            StartAhead(fitting, pixelsPerUnit, AheadPriority);
+}
+
+std::vector<PictureItem::Fitting> PictureItem::FittingsUnder(const QQuickItem& root)
+{
+    std::vector<Fitting> fittings;
+    const std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+        if (!item.isVisible())
+            return;
+        if (const auto* picture = qobject_cast<const PictureItem*>(&item);
+            picture && picture->sprite.IsBuiltIn() && (picture->pending || !picture->heldKey.isEmpty()))
+        {
+            const Fitting fitting{picture->sprite.Name(), picture->size(), picture->fillMode, picture->radius};
+            if (std::ranges::find(fittings, fitting) == fittings.end())
+                fittings.push_back(fitting);
+        }
+        for (const auto* child : item.childItems())
+            visit(*child);
+    };
+    visit(root);
+    return fittings;
 }
 
 void PictureItem::DropPrepared()
@@ -332,7 +371,10 @@ QImage PictureItem::Fitted(QSize pixels, double pixelsPerUnit)
     const auto image = waited ? waited->image.get() : FitSprite(sprite, pixels, pixelsPerUnit, fillMode, radius);
     Fittings().erase(key);
     if (!image.isNull())
+    {
+        EndFittingWithTheRun();
         Cache().insert(key, new QImage(image), image.sizeInBytes());
+    }
     return Hold(key, image);
 }
 

@@ -8,6 +8,8 @@
 
 #include <future>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Vessalin
 {
@@ -36,9 +38,24 @@ public:
 
     explicit PictureItem(QQuickItem* parent = nullptr);
 
+    /// A built-in picture at the size of a box, in the canvas's units.
+    struct Fitting
+    {
+        std::string name;
+        QSizeF size;
+        FillMode fillMode = Fit;
+        double radius = 0;
+
+        bool operator==(const Fitting&) const = default;
+    };
+
     /// Starts fitting the picture `name` to fill the screen, as a scene's backdrop does, so that the scene that
     /// shows it next need not wait for it.
     static void PrepareFullScreen(const std::string& name);
+    /// Starts these fittings behind those of the pictures on screen, for the scene likely next.
+    static void Prepare(const std::vector<Fitting>& fittings);
+    /// What the shown pictures under `root` fit, or have fitted, of the built-in ones.
+    static std::vector<Fitting> FittingsUnder(const QQuickItem& root);
     /// Drops what was prepared, or is being fitted, and is not taken by the scene just made.
     static void DropPrepared();
 

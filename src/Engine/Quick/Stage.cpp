@@ -77,7 +77,7 @@ Stage& Stage::Current()
     return *currentStage;
 }
 
-void Stage::Start(const std::string& firstScene)
+void Stage::Start(const std::string& firstScene, StartMemo::Storage storage)
 {
     std::vector<std::string> overlays;
     for (const auto& [name, type] : ObjectRegistry::Types())
@@ -89,10 +89,15 @@ void Stage::Start(const std::string& firstScene)
     for (const auto& name : overlays)
         templates.Prepare(name);
     objects.CreateServices();
+    memo = StartMemo(std::move(storage));
+    templates.WaitForFonts();
+    memo.LoadFonts();
     sceneName = firstScene;
     const auto first = firstScene.empty() ? Made{} : Make(Template::Named(firstScene), sceneLayer);
     for (const auto& name : overlays)
         Instantiate(Template::Named(name), ElementNode::HandleOf(&overlayLayer));
+    if (first.item)
+        memo.NoteFirst(*first.item, overlayLayer);
     Adopt(first);
     FinishFrame();
 }
@@ -116,6 +121,12 @@ void Stage::FinishFrame()
     objects.RunFirstFrames();
 }
 
+void Stage::Prepare(const std::string& name)
+{
+    templates.Prepare(name);
+    PictureItem::Prepare(memo.PicturesOf(name));
+}
+
 void Stage::RequestScene(std::string name)
 {
     requestedScene = std::move(name);
@@ -129,7 +140,8 @@ void Stage::ReplaceScene()
     DeleteDestroyed();
     sceneName = name;
     if (!name.empty())
-        Instantiate(Template::Named(name), ElementNode::HandleOf(&sceneLayer));
+        if (const auto root = Instantiate(Template::Named(name), ElementNode::HandleOf(&sceneLayer)); root.Node())
+            memo.NoteSecond(name, *root.Node()->Item());
     PictureItem::DropPrepared();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Clock.h"
 #include "Engine/Quick/ObjectRegistry.h"
+#include "Engine/Quick/StartMemo.h"
 #include "Engine/Quick/TemplateLibrary.h"
 
 #include <QElapsedTimer>
@@ -31,8 +32,8 @@ public:
     static bool Exists();
 
     /// Creates the services and overlays, and then the first scene, whose items are made before the overlays so
-    /// that its pictures decode meanwhile.
-    void Start(const std::string& firstScene);
+    /// that its pictures decode meanwhile. What the last start showed is readied from `memo`, and this one's kept.
+    void Start(const std::string& firstScene, StartMemo::Storage memo = {});
     /// Runs one frame. The real clock calls this itself, and only while something moves or waits.
     void Step(double delta);
     /// The end of a frame, in which no time passes: removals, the scene load and first-frame callbacks.
@@ -40,6 +41,8 @@ public:
     void WakeUp();
 
     void RequestScene(std::string name);
+    /// Compiles the scene in the background, and fits the pictures that it showed when it followed the first.
+    void Prepare(const std::string& name);
     Element Instantiate(const Template& source, const Element& parent);
     void Destroy(ElementNode& node);
 
@@ -76,6 +79,7 @@ private:
     QQuickWindow& window;
     Clock clock;
     TemplateLibrary templates;
+    StartMemo memo;
     QQuickItem canvas;
     QQuickItem sceneLayer;
     QQuickItem overlayLayer;

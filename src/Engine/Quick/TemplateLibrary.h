@@ -25,13 +25,13 @@ public:
     QQmlComponent* Load(const std::string& name);
     /// Starts compiling the file on the engine's own thread; a `Load` meanwhile waits for it.
     void Prepare(const std::string& name);
+    /// Waits for the built-in fonts, the first time, and lets the window hear of changes to them again.
+    void WaitForFonts();
 
 private:
     /// Adds the built-in fonts, which the QML files name, once a process, on a thread of its own, and meanwhile
     /// keeps `window` from hearing of them.
     static std::shared_future<void> AddFonts(QQuickWindow& window);
-    /// Waits for the fonts, the first time, and lets the window hear of changes to them again.
-    void WaitForFonts();
 
     QQuickWindow& window;
     /// Read while the engine starts; a `Load` waits for them.

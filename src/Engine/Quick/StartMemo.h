@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Engine/Quick/PictureItem.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class QQuickItem;
+
+namespace Vessalin
+{
+/// What the last start showed, kept from one run to the next: the fonts of its first two screens and the pictures
+/// of the second. Each font takes a while to load the first time that a text uses it, and each picture to fit: the
+/// next start loads the fonts while its first screen compiles, and fits the pictures while the backend is asked.
+/// A memo that is missing, stale or damaged costs only the time that it would have saved.
+class StartMemo
+{
+public:
+    struct Storage
+    {
+        /// Empty when there is nothing yet.
+        std::function<std::string()> read;
+        std::function<void(const std::string&)> write;
+    };
+
+    StartMemo() = default;
+    explicit StartMemo(Storage storage);
+
+    /// Loads the fonts that the last start used, in this thread, which is where the texts will look for them.
+    void LoadFonts() const;
+    /// The first screen is made.
+    void NoteFirst(const QQuickItem& screen, const QQuickItem& overlays);
+    /// The screen after the first is made: the memo is complete, and stored if it changed.
+    void NoteSecond(const std::string& name, const QQuickItem& screen);
+    /// What the scene of that name showed when it came second.
+    std::vector<PictureItem::Fitting> PicturesOf(const std::string& scene) const;
+
+private:
+    std::string Text() const;
+
+    Storage storage;
+    std::string stored;
+    std::set<std::string> fonts;
+    std::map<std::string, std::vector<PictureItem::Fitting>> pictures;
+    bool complete = false;
+};
+} // namespace Vessalin
