@@ -7,6 +7,7 @@
 #include "Engine/Quick/ShadowItem.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -16,6 +17,8 @@ namespace Vessalin
 {
 namespace
 {
+constexpr auto ModulesFolder = ":/modules";
+
 void RegisterTypes()
 {
     qmlRegisterType<Carries>("Engine", 1, 0, "Carries");
@@ -42,18 +45,31 @@ TemplateLibrary::TemplateLibrary(QQuickWindow& window) : window(window)
     static std::once_flag once;
     std::call_once(once, RegisterTypes);
 
-    engine.addImportPath("qrc:/modules");
+    engine.addImportPath(QString("qrc") + ModulesFolder);
     engine.setOutputWarningsToStandardError(false);
     QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
         for (const auto& warning : warnings)
             Log::Defect("{}", warning.toString().toStdString());
     });
 
-    for (QDirIterator found(":/qml", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();)
+    // Each QML file is a type of a module, and the module's index names it: a few lines to read rather than a tree
+    // of files to walk before the first scene can start to compile.
+    for (QDirIterator modules(ModulesFolder, QDir::Dirs | QDir::NoDotAndDotDot); modules.hasNext();)
     {
-        const auto file = found.nextFileInfo();
-        if (!files.emplace(file.baseName().toStdString(), QUrl("qrc" + file.filePath())).second)
-            Log::Defect("Two QML files are called {}", file.fileName().toStdString());
+        const auto module = modules.next();
+        QFile index(module + "/qmldir");
+        if (!index.open(QIODevice::ReadOnly))
+            continue;
+        for (const auto& line : QString::fromUtf8(index.readAll()).split('\n'))
+        {
+            // "Type 1.0 ../../qml/Folder/Type.qml", perhaps after "singleton".
+            const auto words = line.split(' ', Qt::SkipEmptyParts);
+            if (words.size() < 3 || !words.last().endsWith(".qml"))
+                continue;
+            const auto& name = words.at(words.size() - 3);
+            if (!files.emplace(name.toStdString(), QDir::cleanPath(module + '/' + words.last())).second)
+                Log::Defect("Two QML files are called {}.qml", name.toStdString());
+        }
     }
 }
 
@@ -76,13 +92,18 @@ QQmlComponent* TemplateLibrary::Load(const std::string& name)
     }
     auto& component = compiled[name];
     if (!component)
-        component = std::make_unique<QQmlComponent>(&engine, files.at(name));
+        component = std::make_unique<QQmlComponent>(&engine, UrlOf(name));
     else if (component->isLoading())
-        component->loadUrl(files.at(name), QQmlComponent::PreferSynchronous);
+        component->loadUrl(UrlOf(name), QQmlComponent::PreferSynchronous);
     if (component->isReady())
         return component.get();
     Log::Defect("{}", component->errorString().toStdString());
     return nullptr;
+}
+
+QUrl TemplateLibrary::UrlOf(const std::string& name) const
+{
+    return QUrl("qrc" + files.at(name));
 }
 
 void TemplateLibrary::WaitForFonts()
@@ -97,6 +118,6 @@ void TemplateLibrary::WaitForFonts()
 void TemplateLibrary::Prepare(const std::string& name)
 {
     if (Has(name) && !compiled.contains(name))
-        compiled[name] = std::make_unique<QQmlComponent>(&engine, files.at(name), QQmlComponent::Asynchronous);
+        compiled[name] = std::make_unique<QQmlComponent>(&engine, UrlOf(name), QQmlComponent::Asynchronous);
 }
 } // namespace Vessalin

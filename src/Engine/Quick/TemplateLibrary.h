@@ -32,13 +32,15 @@ private:
     /// Adds the built-in fonts, which the QML files name, once a process, on a thread of its own, and meanwhile
     /// keeps `window` from hearing of them.
     static std::shared_future<void> AddFonts(QQuickWindow& window);
+    QUrl UrlOf(const std::string& name) const;
 
     QQuickWindow& window;
     /// Read while the engine starts; a `Load` waits for them.
     std::shared_future<void> fonts = AddFonts(window);
     bool fontsIn = false;
     QQmlEngine engine;
-    std::map<std::string, QUrl> files;
+    /// In the resources, by name.
+    std::map<std::string, QString> files;
     std::map<std::string, std::unique_ptr<QQmlComponent>> compiled;
 };
 } // namespace Vessalin
