@@ -32,8 +32,8 @@ public:
     static bool Exists();
 
     /// Creates the services and overlays, and then the first scene, whose items are made before the overlays so
-    /// that its pictures decode meanwhile. What the last start showed is readied from `memo`, and this one's kept.
-    void Start(const std::string& firstScene, StartMemo::Storage memo = {});
+    /// that its pictures decode meanwhile. What the last start showed is readied from `storage`, and this one's kept.
+    void Start(const std::string& firstScene, StartMemo::Storage storage = {});
     /// Runs one frame. The real clock calls this itself, and only while something moves or waits.
     void Step(double delta);
     /// The end of a frame, in which no time passes: removals, the scene load and first-frame callbacks.

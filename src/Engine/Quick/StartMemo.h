@@ -12,10 +12,10 @@ class QQuickItem;
 
 namespace Vessalin
 {
-/// What the last start showed, kept from one run to the next: the fonts of its first two screens and the pictures
-/// of the second. Each font takes a while to load the first time that a text uses it, and each picture to fit: the
-/// next start loads the fonts while its first screen compiles, and fits the pictures while the backend is asked.
-/// A memo that is missing, stale or damaged costs only the time that it would have saved.
+/// What the last start showed, kept from one run to the next: the fonts of its first two screens and of the overlays,
+/// and the built-in pictures of the second screen. Each font takes a while to load the first time that a text uses it,
+/// and each picture to fit: the next start loads the fonts while its first screen compiles, and fits the pictures while
+/// the backend is asked. A memo that is missing, stale or damaged costs only the time that it would have saved.
 class StartMemo
 {
 public:
