@@ -221,6 +221,8 @@ public:
     }
     T* operator->() { return Live<T>(Get()).operator->(); }
     T& operator*() { return *operator->(); }
+    /// Null until it is first used.
+    T* IfMade() const { return made.get(); }
 
 private:
     Template source;

@@ -8,10 +8,10 @@
 namespace Vessalin
 {
 REGISTER_OVERLAY(LoadingScreen);
+REGISTER_SCENE_OBJECT(LoadingOffer);
 
 void LoadingScreen::OnCreated()
 {
-    timeoutButton.OnClick(this, &LoadingScreen::Reload);
     Hide();
 }
 
@@ -20,24 +20,33 @@ void LoadingScreen::Show()
     if (CallerIsRemoved())
         return;
     panel.Show();
-    timeoutButton.Hide();
-    timeoutRoutine.Start([this] { return OfferReloadLater(); });
+    if (auto* made = offer.IfMade())
+        made->OfferReload(false);
+    timeoutRoutine.Start([this] { return ShowOffer(); });
 }
 
 void LoadingScreen::Hide()
 {
     timeoutRoutine.Stop();
-    timeoutButton.Hide();
+    if (auto* made = offer.IfMade())
+        made->OfferReload(false);
     panel.Hide();
 }
 
-Task<> LoadingScreen::OfferReloadLater()
+Task<> LoadingScreen::ShowOffer()
 {
-    co_await Delay(timeoutSeconds);
-    timeoutButton.Show();
+    co_await Delay(showSeconds);
+    offer->OfferReload(false); // Made now, as the overlay starts to darken.
+    co_await Delay(timeoutSeconds - showSeconds);
+    offer->OfferReload(true);
 }
 
-Task<> LoadingScreen::Reload()
+void LoadingOffer::OnCreated()
+{
+    timeoutButton.OnClick(this, &LoadingOffer::Reload);
+}
+
+Task<> LoadingOffer::Reload()
 {
     try
     {
@@ -51,7 +60,7 @@ Task<> LoadingScreen::Reload()
     if (AuthService::Instance()->IsAuthenticated() && SecureStorage::LoadFirstLaunch())
     {
         // Home offers no way to a hero.
-        Hide();
+        LoadingScreen::Instance()->Hide();
         Scenes::Load("IntroScene");
     }
     else

@@ -21,54 +21,60 @@ Item {
             NumberAnimation { from: 0.05; to: 1; duration: 300; easing.type: Easing.InQuad }
         }
 
-        // Nothing of it is drawn, or even made ready, before it starts to show.
-        Item {
-            anchors.fill: parent
-            visible: panel.opacity > 0
+        // Nothing of it is made before it starts to show, which a quick reply never lets it do.
+        Component {
+            id: offerPrefab
 
-            Picture {
-                anchors.centerIn: sigil
-                width: 520
-                height: width
-                source: "Kit/Glow"
-                color: Theme.actionBottom
-            }
+            Item {
+                anchors.fill: parent
+                visible: panel.opacity > 0
 
-            Picture {
-                id: sigil
-                anchors { centerIn: parent; verticalCenterOffset: -120 }
-                width: 220
-                height: width
-                source: "Loading/Sigil"
+                Carries { type: "LoadingOffer" }
 
-                NumberAnimation on rotation { running: panel.visible; from: 0; to: 360; duration: 2400; loops: Animation.Infinite }
-            }
+                Picture {
+                    anchors.centerIn: sigil
+                    width: 520
+                    height: width
+                    source: "Kit/Glow"
+                    color: Theme.actionBottom
+                }
 
-            Heading {
-                anchors { top: sigil.bottom; topMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
-                text: "Loading"
-            }
+                Picture {
+                    id: sigil
+                    anchors { centerIn: parent; verticalCenterOffset: -120 }
+                    width: 220
+                    height: width
+                    source: "Loading/Sigil"
 
-            Button {
-                id: timeoutButton
-                anchors { centerIn: parent; verticalCenterOffset: 200 }
-                text: "Reload"
-                icon: "Icons/Refresh"
-                primary: true
-            }
+                    NumberAnimation on rotation { running: panel.visible; from: 0; to: 360; duration: 2400; loops: Animation.Infinite }
+                }
 
-            Panel {
-                anchors { top: timeoutButton.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
-                width: parent.width - 4 * Theme.margin
-                height: hint.implicitHeight + 2 * Theme.gap
-                visible: timeoutButton.visible
+                Heading {
+                    anchors { top: sigil.bottom; topMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
+                    text: "Loading"
+                }
 
-                Paragraph {
-                    id: hint
-                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.margin }
-                    horizontalAlignment: Text.AlignHCenter
-                    color: Theme.muted
-                    text: "This is taking longer than it should. Reload to fetch your data again."
+                Button {
+                    id: timeoutButton
+                    anchors { centerIn: parent; verticalCenterOffset: 200 }
+                    text: "Reload"
+                    icon: "Icons/Refresh"
+                    primary: true
+                }
+
+                Panel {
+                    anchors { top: timeoutButton.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+                    width: parent.width - 4 * Theme.margin
+                    height: hint.implicitHeight + 2 * Theme.gap
+                    visible: timeoutButton.visible
+
+                    Paragraph {
+                        id: hint
+                        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.margin }
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.muted
+                        text: "This is taking longer than it should. Reload to fetch your data again."
+                    }
                 }
             }
         }
