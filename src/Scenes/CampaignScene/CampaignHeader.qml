@@ -59,19 +59,19 @@ Rectangle {
 
         CampaignHeaderCell {
             icon: "Icons/Gold"
-            Label { id: goldText; Layout.fillWidth: true; color: Theme.heading; font.bold: true }
+            CampaignHeaderCount { id: goldText }
         }
 
         CampaignHeaderCell {
             icon: "Campaign/Coffer"
             Caption { text: "Coffers" }
-            Label { id: cofferText; Layout.fillWidth: true; color: Theme.heading; font.bold: true }
+            CampaignHeaderCount { id: cofferText }
         }
 
         CampaignHeaderCell {
             icon: "Campaign/Reliquary"
             Caption { text: "Reliquaries" }
-            Label { id: reliquaryText; Layout.fillWidth: true; color: Theme.heading; font.bold: true }
+            CampaignHeaderCount { id: reliquaryText }
         }
     }
 

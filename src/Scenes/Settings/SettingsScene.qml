@@ -49,11 +49,11 @@ GameScreen {
                 rowSpacing: Theme.smallGap
 
                 Caption { text: "Player ID" }
-                Caption { id: playerIdText; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideMiddle }
+                SettingsFact { id: playerIdText }
                 Caption { text: "Version" }
-                Caption { id: versionText; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideMiddle }
+                SettingsFact { id: versionText }
                 Caption { text: "Build" }
-                Caption { id: buildText; Layout.fillWidth: true; color: Theme.text; elide: Text.ElideMiddle }
+                SettingsFact { id: buildText }
             }
         }
 
