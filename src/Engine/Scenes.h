@@ -11,8 +11,8 @@ namespace Vessalin::Scenes
 /// logs an error for an unknown name.
 void Load(std::string name);
 bool Exists(const std::string& name);
-/// Compiles that scene in the background, so that it loads sooner when it is wanted, and fits the pictures that it
-/// showed when it last followed the first scene of a start.
+/// Compiles that scene in the background, so that it loads sooner when it is wanted, and fits the pictures and lays out
+/// the characters that it showed when it last followed the first scene of a start.
 void Prepare(const std::string& name);
 /// Fits a picture to fill the screen in the background, such as the backdrop of the scene likely next. The next
 /// scene to load takes it or drops it.

@@ -61,6 +61,8 @@ public:
 
     /// How many fittings have started in this process: what pictures cost to decode.
     static int FittingsStarted();
+    /// Pixels to a unit of the canvas, in that window.
+    static double PixelsPerUnit(const QQuickWindow* window);
 
     /// While a screen is made, its pictures inside layouts wait for the layouts to give them their size: fitted at
     /// the size that they are given first, most would be fitted twice.
@@ -101,7 +103,6 @@ private:
     /// Starts fitting the picture at its present size, unless that is done or under way.
     void Prefetch();
     bool IsInsideLayout() const;
-    static double PixelsPerUnit(const QQuickWindow* window);
     double PixelsPerUnit() const;
     QByteArray KeyFor(QSize pixels) const;
     QImage Fitted(QSize pixels, double pixelsPerUnit);

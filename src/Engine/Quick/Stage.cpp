@@ -40,6 +40,8 @@ Stage::Stage(QQuickWindow& window, Clock::Mode mode, unsigned seed)
     frameTimer.setSingleShot(true);
     frameTimer.setTimerType(Qt::PreciseTimer);
     frameTimer.callOnTimeout([this] { RunRealFrame(); });
+    glyphTimer.setSingleShot(true);
+    glyphTimer.callOnTimeout([this] { WarmGlyphsAhead(); });
     sinceFrame.start();
     clock.SetWakeUp([this] { WakeUp(); });
 }
@@ -92,12 +94,14 @@ void Stage::Start(const std::string& firstScene, StartMemo::Storage storage)
     memo = StartMemo(std::move(storage));
     templates.WaitForFonts();
     memo.LoadFonts();
+    for (const auto& glyphs : memo.GlyphsOf(firstScene))
+        StartMemo::Warm(glyphs, PictureItem::PixelsPerUnit(&window));
     sceneName = firstScene;
     const auto first = firstScene.empty() ? Made{} : Make(Template::Named(firstScene), sceneLayer);
     for (const auto& name : overlays)
         Instantiate(Template::Named(name), ElementNode::HandleOf(&overlayLayer));
     if (first.item)
-        memo.NoteFirst(*first.item, overlayLayer);
+        memo.NoteFirst(firstScene, *first.item, overlayLayer);
     Adopt(first);
     FinishFrame();
 }
@@ -125,6 +129,24 @@ void Stage::Prepare(const std::string& name)
 {
     templates.Prepare(name);
     PictureItem::Prepare(memo.PicturesOf(name));
+    std::ranges::move(memo.GlyphsOf(name), std::back_inserter(glyphsAhead));
+    if (!glyphsAhead.empty())
+        glyphTimer.start();
+}
+
+void Stage::WarmGlyphsAhead()
+{
+    if (glyphsAhead.empty())
+        return;
+    // A few at a time, so that an answer that comes meanwhile waits little.
+    constexpr qsizetype charactersAtATime = 8;
+    auto& next = glyphsAhead.back();
+    StartMemo::Warm({next.font, next.characters.left(charactersAtATime)}, PictureItem::PixelsPerUnit(&window));
+    next.characters.remove(0, charactersAtATime);
+    if (next.characters.isEmpty())
+        glyphsAhead.pop_back();
+    if (!glyphsAhead.empty())
+        glyphTimer.start();
 }
 
 void Stage::RequestScene(std::string name)
@@ -138,6 +160,8 @@ void Stage::ReplaceScene()
     const auto name = std::exchange(requestedScene, {});
     sceneRoot.Destroy();
     DeleteDestroyed();
+    // The new scene lays out its own texts; what was left to warm ahead would only keep its first frame waiting.
+    glyphsAhead.clear();
     sceneName = name;
     if (!name.empty())
         if (const auto root = Instantiate(Template::Named(name), ElementNode::HandleOf(&sceneLayer)); root.Node())

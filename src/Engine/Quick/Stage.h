@@ -41,7 +41,8 @@ public:
     void WakeUp();
 
     void RequestScene(std::string name);
-    /// Compiles the scene in the background, and fits the pictures that it showed when it followed the first.
+    /// Compiles the scene in the background, and fits the pictures and lays out the characters that it showed when it
+    /// followed the first.
     void Prepare(const std::string& name);
     Element Instantiate(const Template& source, const Element& parent);
     void Destroy(ElementNode& node);
@@ -75,6 +76,7 @@ private:
     void ReplaceScene();
     void RunRealFrame();
     void PlanNextFrame();
+    void WarmGlyphsAhead();
 
     QQuickWindow& window;
     Clock clock;
@@ -95,6 +97,10 @@ private:
     bool wasIdle = true;
     bool shuttingDown = false;
     QTimer frameTimer;
+    /// The characters that the scenes prepared showed on the last start, laid out a few at a time whenever this thread
+    /// has nothing else to do: between the backend's answers, say.
+    std::vector<StartMemo::Glyphs> glyphsAhead;
+    QTimer glyphTimer;
     QElapsedTimer sinceFrame;
     std::vector<std::function<void()>> stopActions;
     std::vector<std::function<void()>> shutdownActions;

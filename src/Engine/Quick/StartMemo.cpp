@@ -5,7 +5,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
 #include <QQuickItem>
+#include <QTextLayout>
+
+#include <set>
 
 namespace Vessalin
 {
@@ -19,6 +25,41 @@ void AddFonts(const QQuickItem& root, std::set<std::string>& fonts)
     for (const auto* child : root.childItems())
         AddFonts(*child, fonts);
 }
+
+/// The characters of the texts shown under `root`, by font. A hidden text is laid out when made, but drawn only once
+/// it shows, as may never happen.
+void AddGlyphs(const QQuickItem& root, std::map<std::string, std::set<char32_t>>& glyphs)
+{
+    if (!root.isVisible())
+        return;
+    const auto font = root.property("font");
+    const auto text = root.property("text");
+    if (font.metaType() == QMetaType::fromType<QFont>() && text.metaType() == QMetaType::fromType<QString>())
+    {
+        auto& characters = glyphs[font.value<QFont>().toString().toStdString()];
+        for (const auto character : text.toString().toUcs4())
+            if (!QChar::isSpace(character))
+                characters.insert(character);
+    }
+    for (const auto* child : root.childItems())
+        AddGlyphs(*child, glyphs);
+}
+
+std::map<std::string, QString> GlyphsUnder(const QQuickItem& root)
+{
+    std::map<std::string, std::set<char32_t>> found;
+    AddGlyphs(root, found);
+    std::map<std::string, QString> glyphs;
+    for (const auto& [font, characters] : found)
+        if (!characters.empty())
+        {
+            const std::u32string text(characters.begin(), characters.end());
+            glyphs[font] = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+        }
+    return glyphs;
+}
+
+int warmed = 0;
 
 PictureItem::Fitting FittingOf(const Json& json)
 {
@@ -44,12 +85,16 @@ StartMemo::StartMemo(Storage storage) : storage(std::move(storage))
         for (const auto& [scene, shown] : memo["pictures"].Members())
             for (const auto& picture : shown.Elements())
                 pictures[scene].push_back(FittingOf(picture));
+        for (const auto& [scene, shown] : memo["glyphs"].Members())
+            for (const auto& [font, characters] : shown.Members())
+                glyphs[scene][font] = QString::fromStdString(characters.AsString());
     }
     catch (const std::exception& error)
     {
         Log::Warning("The memo of the last start is of no use: {}", error.what());
         fonts.clear();
         pictures.clear();
+        glyphs.clear();
     }
 }
 
@@ -60,11 +105,12 @@ void StartMemo::LoadFonts() const
             QFontMetricsF(font).height();
 }
 
-void StartMemo::NoteFirst(const QQuickItem& screen, const QQuickItem& overlays)
+void StartMemo::NoteFirst(const std::string& name, const QQuickItem& screen, const QQuickItem& overlays)
 {
     fonts.clear();
     AddFonts(screen, fonts);
     AddFonts(overlays, fonts);
+    glyphs[name] = GlyphsUnder(screen);
 }
 
 void StartMemo::NoteSecond(const std::string& name, const QQuickItem& screen)
@@ -73,6 +119,7 @@ void StartMemo::NoteSecond(const std::string& name, const QQuickItem& screen)
         return;
     AddFonts(screen, fonts);
     pictures[name] = PictureItem::FittingsUnder(screen);
+    glyphs[name] = GlyphsUnder(screen);
     if (auto text = Text(); storage.write && text != stored)
     {
         try
@@ -91,6 +138,44 @@ std::vector<PictureItem::Fitting> StartMemo::PicturesOf(const std::string& scene
 {
     const auto found = pictures.find(scene);
     return found == pictures.end() ? std::vector<PictureItem::Fitting>{} : found->second;
+}
+
+std::vector<StartMemo::Glyphs> StartMemo::GlyphsOf(const std::string& scene) const
+{
+    std::vector<Glyphs> shown;
+    if (const auto found = glyphs.find(scene); found != glyphs.end())
+        for (const auto& [font, characters] : found->second)
+            shown.push_back({font, characters});
+    return shown;
+}
+
+void StartMemo::Warm(const Glyphs& glyphs, double pixelsPerUnit)
+{
+    QFont font;
+    if (!font.fromString(QString::fromStdString(glyphs.font)))
+        return;
+    ++warmed;
+    // Each character's shape is worked out the first time that a text is laid out in the font, and its bounds and
+    // pixels the first time that a text is drawn: all of it is then kept with the font, whatever the size of what it
+    // was drawn on.
+    QTextLayout layout(glyphs.characters, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.scale(pixelsPerUnit, pixelsPerUnit);
+    for (const auto& run : layout.glyphRuns())
+    {
+        for (const auto glyph : run.glyphIndexes())
+            run.rawFont().boundingRect(glyph);
+        painter.drawGlyphRun({}, run);
+    }
+}
+
+int StartMemo::Warmed()
+{
+    return warmed;
 }
 
 std::string StartMemo::Text() const
@@ -124,6 +209,20 @@ std::string StartMemo::Text() const
             json.Close('}');
         }
         json.Close(']');
+    }
+    json.Close('}');
+    json.Key("glyphs");
+    json.Open('{');
+    for (const auto& [scene, shown] : glyphs)
+    {
+        json.Key(scene);
+        json.Open('{');
+        for (const auto& [font, characters] : shown)
+        {
+            json.Key(font);
+            json.String(characters.toStdString());
+        }
+        json.Close('}');
     }
     json.Close('}');
     json.Close('}');
