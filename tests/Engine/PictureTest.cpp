@@ -76,6 +76,14 @@ TEST_F(PictureTest, ARestartFitsAheadWhatTheSceneAfterTheFirstShowedAndADamagedM
     EXPECT_TRUE(std::ranges::any_of(fonts, [](const Json& font) { return font.AsString().starts_with("Cinzel,"); }));
     EXPECT_EQ(restart(), std::pair(3, 0));
 
+    // As an older build left it: without the characters that the screens showed, and good for the rest.
+    const auto text = Files::Read(memo);
+    const auto characters = text.find(R"(,"glyphs":)");
+    ASSERT_NE(characters, std::string::npos);
+    Files::Write(memo, text.substr(0, characters) + "}");
+    EXPECT_EQ(restart(), std::pair(3, 0));
+    EXPECT_FALSE(Logged("of no use"));
+
     Files::Write(memo, R"({"fonts": ["Cinzel")");
     EXPECT_EQ(restart(), std::pair(0, 3));
     EXPECT_TRUE(Logged("of no use"));

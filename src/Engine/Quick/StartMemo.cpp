@@ -85,9 +85,11 @@ StartMemo::StartMemo(Storage storage) : storage(std::move(storage))
         for (const auto& [scene, shown] : memo["pictures"].Members())
             for (const auto& picture : shown.Elements())
                 pictures[scene].push_back(FittingOf(picture));
-        for (const auto& [scene, shown] : memo["glyphs"].Members())
-            for (const auto& [font, characters] : shown.Members())
-                glyphs[scene][font] = QString::fromStdString(characters.AsString());
+        // A memo of a build that kept no characters is good for the rest.
+        if (const auto kept = memo["glyphs"]; !kept.IsNull())
+            for (const auto& [scene, shown] : kept.Members())
+                for (const auto& [font, characters] : shown.Members())
+                    glyphs[scene][font] = QString::fromStdString(characters.AsString());
     }
     catch (const std::exception& error)
     {
