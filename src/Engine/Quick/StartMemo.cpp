@@ -17,40 +17,34 @@ namespace Vessalin
 {
 namespace
 {
-/// Every text has a font, shown or not: each is laid out when it is made.
-void AddFonts(const QQuickItem& root, std::set<std::string>& fonts)
+/// The characters shown in each font.
+using CharacterSets = std::map<std::string, std::set<char32_t>>;
+
+/// Every text has a font, shown or not: each is laid out when it is made. Its characters go to `shown` only while
+/// it shows, since a hidden text is drawn only once it shows, as may never happen.
+void AddTexts(const QQuickItem& root, std::set<std::string>& fonts, CharacterSets* shown)
 {
     if (const auto font = root.property("font"); font.metaType() == QMetaType::fromType<QFont>())
-        fonts.insert(font.value<QFont>().toString().toStdString());
-    for (const auto* child : root.childItems())
-        AddFonts(*child, fonts);
-}
-
-/// The characters of the texts shown under `root`, by font. A hidden text is laid out when made, but drawn only once
-/// it shows, as may never happen.
-void AddGlyphs(const QQuickItem& root, std::map<std::string, std::set<char32_t>>& glyphs)
-{
-    if (!root.isVisible())
-        return;
-    const auto font = root.property("font");
-    const auto text = root.property("text");
-    if (font.metaType() == QMetaType::fromType<QFont>() && text.metaType() == QMetaType::fromType<QString>())
     {
-        auto& characters = glyphs[font.value<QFont>().toString().toStdString()];
-        for (const auto character : text.toString().toUcs4())
-            if (!QChar::isSpace(character))
-                characters.insert(character);
+        const auto name = font.value<QFont>().toString().toStdString();
+        fonts.insert(name);
+        const auto text = shown && root.isVisible() ? root.property("text") : QVariant();
+        if (text.metaType() == QMetaType::fromType<QString>())
+        {
+            auto& characters = (*shown)[name];
+            for (const auto character : text.toString().toUcs4())
+                if (!QChar::isSpace(character))
+                    characters.insert(character);
+        }
     }
     for (const auto* child : root.childItems())
-        AddGlyphs(*child, glyphs);
+        AddTexts(*child, fonts, shown);
 }
 
-std::map<std::string, QString> GlyphsUnder(const QQuickItem& root)
+std::map<std::string, QString> Joined(const CharacterSets& shown)
 {
-    std::map<std::string, std::set<char32_t>> found;
-    AddGlyphs(root, found);
     std::map<std::string, QString> glyphs;
-    for (const auto& [font, characters] : found)
+    for (const auto& [font, characters] : shown)
         if (!characters.empty())
         {
             const std::u32string text(characters.begin(), characters.end());
@@ -110,18 +104,20 @@ void StartMemo::LoadFonts() const
 void StartMemo::NoteFirst(const std::string& name, const QQuickItem& screen, const QQuickItem& overlays)
 {
     fonts.clear();
-    AddFonts(screen, fonts);
-    AddFonts(overlays, fonts);
-    glyphs[name] = GlyphsUnder(screen);
+    CharacterSets shown;
+    AddTexts(screen, fonts, &shown);
+    AddTexts(overlays, fonts, nullptr);
+    glyphs[name] = Joined(shown);
 }
 
 void StartMemo::NoteSecond(const std::string& name, const QQuickItem& screen)
 {
     if (std::exchange(complete, true))
         return;
-    AddFonts(screen, fonts);
+    CharacterSets shown;
+    AddTexts(screen, fonts, &shown);
+    glyphs[name] = Joined(shown);
     pictures[name] = PictureItem::FittingsUnder(screen);
-    glyphs[name] = GlyphsUnder(screen);
     if (auto text = Text(); storage.write && text != stored)
     {
         try
