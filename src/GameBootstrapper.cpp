@@ -59,14 +59,18 @@ Task<> GameBootstrapper::RunSteps()
 
     using enum BootstrapStep;
     co_await RunStep(Auth, "Checking account...", AuthWeight, [this] { return AuthenticateAsync(); });
+    // The three steps' questions go to the backend together, and each step takes its answer in turn.
+    const auto dataVersion = StaticDataManager::AskVersion();
+    const auto mediaVersion = MediaManager::AskVersion();
+    const auto synced = UserDataManager::AskSync();
     co_await RunStep(StaticData, "Loading static data...", StaticDataWeight,
-                     [] { return StaticDataManager::Instance()->InitializeAsync(); });
-    co_await RunStep(Media, "Loading media...", MediaWeight, [this] {
+                     [dataVersion] { return StaticDataManager::Instance()->InitializeAsync(dataVersion); });
+    co_await RunStep(Media, "Loading media...", MediaWeight, [this, mediaVersion] {
         return MediaManager::Instance()->InitializeAsync(
-            [this](float downloaded) { UpdateDownloadProgress(downloaded); });
+            mediaVersion, [this](float downloaded) { UpdateDownloadProgress(downloaded); });
     });
     co_await RunStep(UserData, "Syncing user...", UserDataWeight,
-                     [] { return UserDataManager::Instance()->LoadOrSyncAsync(); });
+                     [synced] { return UserDataManager::Instance()->LoadOrSyncAsync(synced); });
     co_await RunStep(Notifications, "Setting up notifications...", 0, InitializeNotificationsAsync);
     // The sync may have shown that this account, unlike the last one on the device, has no hero.
     if (isFirstLaunch || SecureStorage::LoadFirstLaunch())

@@ -1,7 +1,6 @@
 #include "DataManager/BundleFolder.h"
 
 #include "API/ApiClient.h"
-#include "API/helpers/SafeTask.h"
 #include "API/helpers/ZipHelper.h"
 #include "Platform/Files.h"
 
@@ -16,9 +15,9 @@ struct VersionResponse
 };
 } // namespace
 
-Task<std::optional<std::string>> FetchVersion(Endpoint endpoint)
+Task<std::optional<std::string>> AskVersion(Endpoint endpoint)
 {
-    const auto reply = co_await SafeTask::Run(ApiClient::Instance()->GetAsync<VersionResponse>(std::move(endpoint)));
+    const auto reply = co_await ApiClient::Instance()->GetAsync<VersionResponse>(std::move(endpoint));
     co_return reply ? std::optional(reply->data_version) : std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "DataManager/MediaManager.h"
 
 #include "API/ApiClient.h"
+#include "API/helpers/SafeTask.h"
 #include "DataManager/BundleFolder.h"
 #include "DataManager/SecureStorage.h"
 #include "Platform/Files.h"
@@ -17,9 +18,15 @@ std::string MediaPath()
 
 REGISTER_SERVICE(MediaManager);
 
-Task<> MediaManager::InitializeAsync(std::function<void(float)> onProgress)
+Task<std::optional<std::string>> MediaManager::AskVersion()
 {
-    const auto version = co_await BundleFolder::FetchVersion("/media/version");
+    return BundleFolder::AskVersion("/media/version");
+}
+
+Task<> MediaManager::InitializeAsync(Task<std::optional<std::string>> askedVersion,
+                                     std::function<void(float)> onProgress)
+{
+    const auto version = co_await SafeTask::Run(std::move(askedVersion));
     if (!version)
     {
         Log::Error("Failed to fetch media version from server.");

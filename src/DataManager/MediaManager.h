@@ -12,8 +12,10 @@ namespace Vessalin
 class MediaManager : public SceneObject, public Single<MediaManager>
 {
 public:
-    /// Downloads the media if the backend has another version. Throws on failure.
-    Task<> InitializeAsync(std::function<void(float)> onProgress);
+    /// Asks the backend for its version of the media, for `InitializeAsync`.
+    static Task<std::optional<std::string>> AskVersion();
+    /// Downloads the media if the version asked for is another. Throws on failure.
+    Task<> InitializeAsync(Task<std::optional<std::string>> askedVersion, std::function<void(float)> onProgress);
 
     /// These never fail: a null record or a missing file yields no picture.
     Task<Sprite> LoadCharacterSpriteAsSprite(Ptr<const CharacterData> character);

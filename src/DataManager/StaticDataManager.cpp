@@ -18,11 +18,16 @@ void StaticDataManager::OnCreated()
     stored = std::async(std::launch::async, ReadTables, Files::DataPath("static_data"));
 }
 
-Task<> StaticDataManager::InitializeAsync()
+Task<std::optional<std::string>> StaticDataManager::AskVersion()
+{
+    return BundleFolder::AskVersion("/data/version");
+}
+
+Task<> StaticDataManager::InitializeAsync(Task<std::optional<std::string>> askedVersion)
 {
     // Taken at once: what was read ahead is of no use once a bundle may have replaced the files.
     auto readAhead = std::exchange(stored, {});
-    const auto version = co_await BundleFolder::FetchVersion("/data/version");
+    const auto version = co_await SafeTask::Run(std::move(askedVersion));
     if (!version)
     {
         Log::Error("Failed to fetch static data version from server.");

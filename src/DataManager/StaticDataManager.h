@@ -18,8 +18,10 @@ public:
     template <IModel T>
     using Table = OrderedMap<std::string, Ptr<const T>>;
 
-    /// Loads the tables from disk, after a download if the backend has another version. Throws on failure.
-    Task<> InitializeAsync();
+    /// Asks the backend for its version of the tables, for `InitializeAsync`.
+    static Task<std::optional<std::string>> AskVersion();
+    /// Loads the tables from disk, after a download if the version asked for is another. Throws on failure.
+    Task<> InitializeAsync(Task<std::optional<std::string>> askedVersion);
     /// Replaces the tables with those of an unpacked bundle, or throws and keeps them.
     void LoadFromDisk(const std::string& folder);
 

@@ -10,6 +10,8 @@ namespace Vessalin
 /// record or an empty id is ignored. After changing a record in place, hand it to its `AddOrUpdate`.
 class UserDataManager : public SceneObject, public Single<UserDataManager>
 {
+    struct ServerState;
+
 public:
     template <class T>
     using ById = OrderedMap<std::string, Ptr<T>>;
@@ -21,6 +23,10 @@ public:
     /// The client-only flags, then the cache file, then the backend's copy. Until a sync answers, what the
     /// device holds stays as it is, also after a sign-in.
     Task<> LoadOrSyncAsync();
+    /// The same, with the backend's copy asked for already.
+    Task<> LoadOrSyncAsync(Task<std::string> askedSync);
+    /// Asks the backend for its copy now. A failure is told when the copy is taken.
+    static Task<std::string> AskSync();
     /// A failure shows the banner and keeps what is there.
     Task<> SyncFromServer();
     void SaveCache() const;
@@ -134,7 +140,7 @@ private:
                                 ById<T> UserDataManager::* fetched);
 
     static Task<std::optional<ServerState>> ReadCache();
-    static Task<std::optional<ServerState>> FetchSync();
+    static Task<std::optional<ServerState>> FetchSync(Task<std::string> askedSync);
     /// Whether what the device holds is of the account that the sync shows.
     bool HoldsAccountOf(const ServerState& synced) const;
     /// What the device holds of an account that is not the one signed in now.

@@ -63,18 +63,22 @@ UserDataBundle UserDataManager::ToBundle() const
 
 Task<> UserDataManager::LoadOrSyncAsync()
 {
+    return LoadOrSyncAsync(AskSync());
+}
+
+Task<> UserDataManager::LoadOrSyncAsync(Task<std::string> askedSync)
+{
     // The backend answers while the device's copy is read; its answer goes over that copy.
-    auto fetched = FetchSync();
     LoadLocalState();
     if (auto cached = co_await ReadCache())
         Apply(std::move(*cached));
-    if (auto synced = co_await fetched)
+    if (auto synced = co_await FetchSync(std::move(askedSync)))
         ApplySync(std::move(*synced));
 }
 
 Task<> UserDataManager::SyncFromServer()
 {
-    if (auto synced = co_await FetchSync())
+    if (auto synced = co_await FetchSync(AskSync()))
         ApplySync(std::move(*synced));
 }
 
@@ -93,9 +97,14 @@ Task<std::optional<UserDataManager::ServerState>> UserDataManager::ReadCache()
     co_return std::nullopt;
 }
 
-Task<std::optional<UserDataManager::ServerState>> UserDataManager::FetchSync()
+Task<std::string> UserDataManager::AskSync()
 {
-    const auto bytes = co_await SafeTask::Run(ApiClient::Instance()->GetBytesAsync("/data/sync"));
+    return ApiClient::Instance()->GetBytesAsync("/data/sync");
+}
+
+Task<std::optional<UserDataManager::ServerState>> UserDataManager::FetchSync(Task<std::string> askedSync)
+{
+    const auto bytes = co_await SafeTask::Run(std::move(askedSync));
     if (bytes.empty())
     {
         Log::Warning("Sync: failed to fetch /data/sync, keeping the cached bundle.");

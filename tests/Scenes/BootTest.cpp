@@ -3,6 +3,7 @@
 #include "DataManager/HeroManager.h"
 #include "DataManager/SecureStorage.h"
 #include "DataManager/StaticDataManager.h"
+#include "Engine/Clock.h"
 #include "Engine/Scenes.h"
 #include "GameBootstrapper.h"
 #include "Platform/CredentialStore.h"
@@ -118,6 +119,46 @@ TEST_F(BootTest, AFailedStepShowsOnBannerAndStatusLine)
     Tap("retryButton");
     driver->Until("start-up to end", [] { return GameBootstrapper::Instance()->IsReady(); }, 10);
     EXPECT_FALSE(Shows("restartHint"));
+}
+
+TEST_F(BootTest, TheStepsAskTheBackendTogetherAndTakeTheirAnswersInTurn)
+{
+    Boot();
+    const auto horns = [] {
+        const auto horn = Store().GetItemByDataId("war-horn");
+        return horn ? horn->count : 0;
+    };
+    const int hornsBefore = horns();
+    const auto cache = Files::Read(Files::DataPath("user_cache.json"));
+    AskAsPlayer("POST", "/control/set-item", R"({"type":"War Horn","count":4})");
+
+    // The media's version and the player's copy are answered while the tables' version is held back.
+    sandbox.AddFault({.match = "GET /data/version", .status = 500, .hold = true});
+    Launch();
+    driver->Until("the other answers", [&] {
+        return sandbox.HeldCount() == 1 && Clock::Current().OutsideWorkCount() == 1 && Sent("GET /data/sync") == 2;
+    });
+    EXPECT_EQ(Sent("GET /media/version"), 2);
+    EXPECT_EQ(GameBootstrapper::Instance()->CurrentStep(), BootstrapStep::StaticData);
+    EXPECT_EQ(horns(), hornsBefore);
+
+    // A start that fails at the tables takes nothing of the player's copy that came meanwhile.
+    sandbox.ReleaseHeld();
+    Until("restartHint");
+    EXPECT_EQ(Banner(), "Failed to fetch static data version");
+    EXPECT_EQ(horns(), hornsBefore);
+    EXPECT_EQ(Files::Read(Files::DataPath("user_cache.json")), cache);
+
+    Tap("retryButton");
+    driver->Until("start-up to end", [] { return GameBootstrapper::Instance()->IsReady(); });
+    EXPECT_EQ(horns(), 4);
+
+    // When all three fail, the player is told of the first step's failure, and of no other.
+    for (const auto* asked : {"GET /data/version", "GET /media/version", "GET /data/sync"})
+        sandbox.AddFault({.match = asked, .status = 500});
+    EXPECT_EQ(BootFailure(), "Failed to fetch static data version");
+    driver->Settle();
+    EXPECT_EQ(Banner(), "Failed to fetch static data version");
 }
 
 TEST_F(BootTest, ABackendThatNeverAnswersFailsTheStartAsALostConnectionDoes)
