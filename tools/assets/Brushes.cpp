@@ -1,6 +1,7 @@
 #include "assets/Brushes.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSvgRenderer>
@@ -21,6 +22,18 @@ const QJsonObject& Glyphs()
         return QJsonDocument::fromJson(file.readAll())["icons"].toObject();
     }();
     return glyphs;
+}
+
+QString DisplayFamily()
+{
+    static const auto family = [] {
+        const auto families =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(VESSALIN_DISPLAY_FONT));
+        if (families.isEmpty())
+            throw std::runtime_error("the display font is missing; run scripts/setup");
+        return families.first();
+    }();
+    return family;
 }
 
 QImage RenderSvg(const QString& body, int box, int side)
@@ -68,6 +81,23 @@ QImage StrokeMask(const QString& path, double width, int side)
     const QString stroke = R"(<path d="%1" fill="none" stroke="white" stroke-width="%2" )"
                            R"(stroke-linecap="round" stroke-linejoin="round"/>)";
     return RenderSvg(stroke.arg(path).arg(width), 100, side);
+}
+
+QImage TextMask(const QString& text, int pixelSize)
+{
+    QFont font(DisplayFamily());
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    const QFontMetrics metrics(font);
+    // Only the ink: a line's whole height would be mostly empty pixels in memory.
+    const auto ink = metrics.tightBoundingRect(text).adjusted(-1, -1, 1, 1);
+    auto mask = Blank(ink.size());
+    Painter painter(mask);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(-ink.topLeft(), text);
+    painter.end();
+    return mask;
 }
 
 void DrawShaded(QPainter& painter, const QImage& mask, QPointF place, const QList<QColor>& shades, double shadow)

@@ -19,6 +19,8 @@ struct Painter : QPainter
 /// White shapes on nothing: an icon of the game-icons set, or an SVG path stroked in a box of 100 by 100.
 QImage GlyphMask(const QString& glyph, int side);
 QImage StrokeMask(const QString& path, double width, int side);
+/// A line of text in the display face, in a box around its ink.
+QImage TextMask(const QString& text, int pixelSize);
 /// Draws a mask at `place`, shaded from top to bottom, over a shadow of that depth.
 void DrawShaded(QPainter& painter, const QImage& mask, QPointF place, const QList<QColor>& shades, double shadow);
 void DrawGlow(QPainter& painter, QPointF centre, double radius, QColor color);

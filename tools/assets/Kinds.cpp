@@ -2,6 +2,8 @@
 #include "assets/Brushes.h"
 #include "assets/Island.h"
 
+#include <QtMath>
+
 #include <stdexcept>
 
 namespace Vessalin::Art
@@ -28,6 +30,20 @@ QImage Icon(const Recipe& recipe)
 QImage Stroke(const Recipe& recipe)
 {
     return Gilded(recipe, StrokeMask(recipe.subject, recipe.Number("width", 13), qRound(recipe.Number("side", 160))));
+}
+
+/// A word in the display face, gilded, over a shadow below and to the right. size=150 (the face's pixels)
+/// colors=top,bottom
+QImage Lettering(const Recipe& recipe)
+{
+    const int size = qRound(recipe.Number("size", 150));
+    const auto mask = TextMask(recipe.subject, size);
+    const int shadow = qCeil(size * 0.04);
+    auto image = Blank(mask.size() + QSize(shadow, shadow));
+    Painter painter(image);
+    DrawShaded(painter, mask, {}, recipe.Colors("colors", Gilding), shadow);
+    painter.end();
+    return image;
 }
 
 /// A glyph shaded over rays and a glow. tint=colour  aura=colour (the tint's by default)  rays=14
@@ -174,6 +190,7 @@ QImage Render(const Recipe& recipe)
         {"row", Row},
         {"stroke", Stroke},
         {"island", RenderIsland},
+        {"lettering", Lettering},
     };
     if (!kinds.contains(recipe.kind))
         throw std::runtime_error("there is no kind " + recipe.kind.toStdString());

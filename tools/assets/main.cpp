@@ -23,7 +23,8 @@ void Save(const QImage& image, const QString& pathWithoutEnding)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "minimal");
+    // Without its fonts, the minimal platform can add no font of ours.
+    qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
     qputenv("QT_LOGGING_RULES", "default.warning=false");
     const QGuiApplication application(argc, argv);
     const auto arguments = QGuiApplication::arguments();

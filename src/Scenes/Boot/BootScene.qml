@@ -6,11 +6,12 @@ Backdrop {
 
     Carries { type: "BootSceneController" }
 
-    Heading {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height / 2 - 620
-        text: "Vessalin"
-        font.pixelSize: Theme.logoSize
+    // The name, lettered when the art is made: the first frame draws a picture rather than large glyphs.
+    Picture {
+        anchors { left: parent.left; right: parent.right }
+        y: parent.height / 2 - 580
+        height: 116 // the lettering's own
+        source: "Boot/Logo"
     }
 
     Column {
