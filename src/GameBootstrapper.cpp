@@ -59,10 +59,11 @@ Task<> GameBootstrapper::RunSteps()
 
     using enum BootstrapStep;
     co_await RunStep(Auth, "Checking account...", AuthWeight, [this] { return AuthenticateAsync(); });
-    // The three steps' questions go to the backend together, and each step takes its answer in turn.
+    // The three steps' questions go to the backend together, and each step takes its answer in turn. A step that
+    // fails tells the player why; the answers for the steps after it are dropped, failures and all.
     const auto dataVersion = StaticDataManager::AskVersion();
-    const auto mediaVersion = MediaManager::AskVersion();
-    const auto synced = UserDataManager::AskSync();
+    const auto mediaVersion = MediaManager::AskVersion().MayGoUntaken();
+    const auto synced = UserDataManager::AskSync().MayGoUntaken();
     co_await RunStep(StaticData, "Loading static data...", StaticDataWeight,
                      [dataVersion] { return StaticDataManager::Instance()->InitializeAsync(dataVersion); });
     co_await RunStep(Media, "Loading media...", MediaWeight, [this, mediaVersion] {

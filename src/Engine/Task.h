@@ -33,6 +33,8 @@ public:
     void Cancel();
     void RethrowFailure();
     std::exception_ptr TakeFailure();
+    /// For a task that may never be awaited: a failure that nobody takes then goes unlogged.
+    void ExcuseFailure() { observed = true; }
 
 private:
     struct Waiter
@@ -141,6 +143,15 @@ public:
     explicit Task(std::shared_ptr<TaskResult<T>> state) : state(std::move(state)) {}
 
     bool IsRunning() const { return state && !state->IsDone(); }
+
+    /// Asked ahead for a step that may not come: whoever awaits it still gets its failure, but if nobody does,
+    /// that failure goes unlogged. Returns the task.
+    Task MayGoUntaken() const
+    {
+        if (state)
+            state->ExcuseFailure();
+        return *this;
+    }
 
     /// The result of a finished task; throws its failure.
     T Result() const

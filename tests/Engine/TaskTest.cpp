@@ -77,10 +77,17 @@ TEST_F(TaskTest, JoiningWaitsForAllAndAFailureIsThrownOrLogged)
     EXPECT_THROW(Await(joined), std::runtime_error);
     EXPECT_FALSE(Logged("it broke"));
 
+    // One asked for ahead of a step that may not come fails whoever awaits it, and goes quietly otherwise.
+    EXPECT_THROW(Await(FailingLater().MayGoUntaken()), std::runtime_error);
+    FailingLater().MayGoUntaken();
+    Failing().MayGoUntaken();
+    driver->Wait(1.5);
+    EXPECT_THAT(TakeEscapedFailures(), testing::IsEmpty());
+
     Failing();
-    EXPECT_TRUE(Logged("it broke"));
     FailingStrangely();
-    EXPECT_TRUE(Logged("no std::exception"));
+    EXPECT_THAT(TakeEscapedFailures(),
+                testing::ElementsAre(testing::HasSubstr("it broke"), testing::HasSubstr("no std::exception")));
 }
 
 TEST_F(TaskTest, ARoutinesFailureIsLoggedOnlyWhenItsCallerLeavesIt)
@@ -90,7 +97,7 @@ TEST_F(TaskTest, ARoutinesFailureIsLoggedOnlyWhenItsCallerLeavesIt)
     EXPECT_THROW(Await(routine.Start(FailingLater)), std::runtime_error);
     routine.Start(FailingLater);
     driver->Wait(1.5);
-    EXPECT_EQ(LinesLogged("it broke later").size(), 1);
+    EXPECT_THAT(TakeEscapedFailures(), testing::ElementsAre(testing::HasSubstr("it broke later")));
 }
 
 TEST_F(TaskTest, AWaitLeftWhenTheGameEndsIsADefect)

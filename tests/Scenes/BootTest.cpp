@@ -153,12 +153,14 @@ TEST_F(BootTest, TheStepsAskTheBackendTogetherAndTakeTheirAnswersInTurn)
     driver->Until("start-up to end", [] { return GameBootstrapper::Instance()->IsReady(); });
     EXPECT_EQ(horns(), 4);
 
-    // When all three fail, the player is told of the first step's failure, and of no other.
+    // When all three fail, the player is told of the first step's failure and of no other, and no failure goes
+    // unhandled.
     for (const auto* asked : {"GET /data/version", "GET /media/version", "GET /data/sync"})
         sandbox.AddFault({.match = asked, .status = 500});
     EXPECT_EQ(BootFailure(), "Failed to fetch static data version");
     driver->Settle();
     EXPECT_EQ(Banner(), "Failed to fetch static data version");
+    EXPECT_FALSE(Logged("Unhandled failure"));
 }
 
 TEST_F(BootTest, ABackendThatNeverAnswersFailsTheStartAsALostConnectionDoes)

@@ -30,6 +30,8 @@ GameTest::GameTest(const Sandbox::Options& options) : sandbox(options), scratchF
             logLines.pop_front();
         if (level == Log::Level::Defect)
             defects.push_back(line);
+        if (line.starts_with("Unhandled failure"))
+            escapedFailures.push_back(line);
     });
 }
 
@@ -39,6 +41,8 @@ GameTest::~GameTest()
     Log::SetSink({});
     for (const auto& defect : defects)
         ADD_FAILURE() << "Defect: " << defect;
+    for (const auto& failure : escapedFailures)
+        ADD_FAILURE() << failure;
     if (HasFailure())
         for (const auto& line : logLines)
             Log::Write(Log::Level::Info, line);

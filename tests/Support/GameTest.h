@@ -12,7 +12,7 @@
 namespace Vessalin
 {
 /// The real client, driven off screen against a sandbox of its own, in a data folder of its own.
-/// Any defect, such as a QML warning or a missing id, fails the test.
+/// Any defect, such as a QML warning or a missing id, fails the test, as does a failure that escaped its feature.
 class GameTest : public testing::Test
 {
 protected:
@@ -52,6 +52,8 @@ protected:
     bool StoredOnDisk(const std::string& text) const;
     /// Takes the defects seen so far, for a test that provokes one.
     std::vector<std::string> TakeDefects() { return std::exchange(defects, {}); }
+    /// Takes the failures that escaped so far, for a test of how they are logged.
+    std::vector<std::string> TakeEscapedFailures() { return std::exchange(escapedFailures, {}); }
 
     std::string dataFolder;
     Sandbox::Server sandbox;
@@ -64,5 +66,6 @@ private:
     /// The latest lines only, for a long test.
     std::deque<std::string> logLines;
     std::vector<std::string> defects;
+    std::vector<std::string> escapedFailures;
 };
 } // namespace Vessalin
